@@ -1,0 +1,89 @@
+#pragma once
+// A headless engine over a temporary assets folder, for tests that write small scene files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace sw::testing {
+
+class NoTextures : public TextureSource {
+ public:
+  int Load(const std::string&, Vec2& size) override {
+    size = {108, 108};
+    return next_++;
+  }
+  void Unload(int) override {}
+
+ private:
+  int next_ = 0;
+};
+
+class NoAudio : public AudioBackend {
+ public:
+  int Load(const std::string&, float& length) override {
+    length = 1;
+    return 0;
+  }
+  int Play(int, float, bool) override { return 0; }
+  void Stop(int) override {}
+  bool Playing(int) const override { return false; }
+  void SetVolume(int, float) override {}
+  void SetMasterVolume(float) override {}
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() {
+    root_ = std::filesystem::temp_directory_path() /
+            ("sw-test-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "scenes");
+  }
+  ~EngineTest() override {
+    engine_.reset();
+    std::filesystem::remove_all(root_);
+  }
+
+  /// Writes a file under the assets folder.
+  void Write(const std::string& relative, const std::string& text) {
+    const auto path = root_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+
+  /// Starts an engine whose build list holds the given scenes (name -> YAML text).
+  Engine& Start(const std::vector<std::pair<std::string, std::string>>& scenes,
+                const std::function<void(Registry&)>& add_types = {}) {
+    std::string list;
+    for (const auto& [name, text] : scenes) {
+      Write("scenes/" + name + ".yaml", text);
+      list += "- " + name + ": scenes/" + name + ".yaml\n";
+    }
+    Write("scenes/build.yaml", list);
+    EngineOptions options;
+    options.assets_root = root_.string();
+    engine_ = std::make_unique<Engine>(options, textures_, audio_);
+    if (add_types) add_types(engine_->registry());
+    if (!scenes.empty()) engine_->LoadSceneNow(scenes.front().first);
+    return *engine_;
+  }
+
+  /// Runs frames of the given length for `seconds` of real time.
+  void Run(float seconds, float frame = 1.f / 60) {
+    for (float t = 0; t < seconds - 1e-6f; t += frame) engine_->Step(frame);
+  }
+
+  std::filesystem::path root_;
+  NoTextures textures_;
+  NoAudio audio_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace sw::testing
