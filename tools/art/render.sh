@@ -19,4 +19,7 @@ mkdir -p "$(dirname "$png")"
 # xmllint resolves the includes because rsvg-convert refuses those outside the source's folder.
 xmllint --xinclude --nofixup-base-uris --nonet "$source" |
   rsvg-convert --zoom 1.5 --stylesheet "$palette" --output "$png"
-[[ -z $depfile ]] || echo "$png: $(includes "$source" | sort -u | tr '\n' ' ')" >"$depfile"
+# The source itself is listed too: Ninja takes an empty depfile for a missing one and would
+# render the picture again at every build.
+[[ -z $depfile ]] ||
+  echo "$png: $({ realpath "$source"; includes "$source"; } | sort -u | tr '\n' ' ')" >"$depfile"
