@@ -36,8 +36,8 @@ using Sprite = std::shared_ptr<const SpriteAsset>;
 
 struct AudioClipAsset {
   std::string path;
-  int sound = -1;      // the audio backend's id
-  float length = 0;    // seconds
+  int sound = -1;    // the audio backend's id
+  float length = 0;  // seconds
 };
 using AudioClip = std::shared_ptr<const AudioClipAsset>;
 

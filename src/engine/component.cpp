@@ -35,7 +35,9 @@ void Component::Invoke(std::string_view method, float delay, const Arg& arg) {
   Schedule(delay, -1, key, [this, binding, arg] { binding->call(*this, arg); });
 }
 
-void Component::Run(Routine routine) { engine().scheduler().Run(*this, nullptr, std::move(routine)); }
+void Component::Run(Routine routine) {
+  engine().scheduler().Run(*this, nullptr, std::move(routine));
+}
 void Component::RunKeyed(MethodKey key, Routine routine) {
   engine().scheduler().Run(*this, &key, std::move(routine));
 }

@@ -35,7 +35,8 @@ struct MethodKey {
     return key;
   }
   bool operator==(const MethodKey& other) const {
-    return bytes == other.bytes && (type == other.type || (type && other.type && *type == *other.type));
+    return bytes == other.bytes &&
+           (type == other.type || (type && other.type && *type == *other.type));
   }
 };
 

@@ -110,7 +110,8 @@ Object& Engine::Create(std::string name, Object* parent) {
 Object& Engine::Instantiate(const Object& original, Object* parent) {
   TreeRemap remap;
   std::vector<std::pair<const Component*, Component*>> cloned;
-  std::function<Object&(const Object&, Object*)> copy = [&](const Object& from, Object* under) -> Object& {
+  std::function<Object&(const Object&, Object*)> copy = [&](const Object& from,
+                                                            Object* under) -> Object& {
     Object& to = CreateUnstarted(from.name(), under);
     to.tag_ = from.tag_;
     to.active_self_ = from.active_self_;
@@ -418,7 +419,8 @@ void Engine::SwitchScene(const std::string& name) {
 
 void Engine::LoadSceneNow(std::string_view name) {
   const int index = build_list_.IndexOf(name);
-  if (index < 0) throw DataError(options_.build_list, 0, "no scene named '" + std::string(name) + "'");
+  if (index < 0)
+    throw DataError(options_.build_list, 0, "no scene named '" + std::string(name) + "'");
   LoadSceneFile(assets_->File(build_list_.scenes[index].file), std::string(name));
 }
 
@@ -433,7 +435,8 @@ void Engine::LoadSceneFile(const std::string& file, std::string name) {
   const DataNode root = ParseDataFile(file, shown);
   if (!root.IsMap()) root.Fail("a scene file is a map with 'objects'");
   for (const std::string& key : root.Keys())
-    if (key != "objects" && key != "orientation") root.Get(key)->Fail("unknown scene key '" + key + "'");
+    if (key != "objects" && key != "orientation")
+      root.Get(key)->Fail("unknown scene key '" + key + "'");
   std::string orientation = "landscape";
   if (auto o = root.Get("orientation")) {
     orientation = data::ReadString(*o);

@@ -11,11 +11,20 @@ namespace {
 Arg ReadArg(const DataNode& node, MethodBinding::ArgKind kind, LoadContext& context, Arg& out) {
   using Kind = MethodBinding::ArgKind;
   switch (kind) {
-    case Kind::kNone: node.Fail("this method takes no argument");
-    case Kind::kBool: out = data::ReadBool(node); break;
-    case Kind::kInt: out = data::ReadInt(node); break;
-    case Kind::kFloat: out = data::ReadFloat(node); break;
-    case Kind::kString: out = data::ReadString(node); break;
+    case Kind::kNone:
+      node.Fail("this method takes no argument");
+    case Kind::kBool:
+      out = data::ReadBool(node);
+      break;
+    case Kind::kInt:
+      out = data::ReadInt(node);
+      break;
+    case Kind::kFloat:
+      out = data::ReadFloat(node);
+      break;
+    case Kind::kString:
+      out = data::ReadString(node);
+      break;
     case Kind::kObject:
       data::DeferRef(node, context, [&out](Object* o, const DataNode&) { out = Ref<Object>(o); });
       break;
@@ -74,7 +83,8 @@ void ReadEventList(const DataNode& node, EventList& list, LoadContext& context) 
     DeferRef(*target, context, [&out, component](Object* object, const DataNode& at) {
       bool found = false;
       for (const auto& c : object->components())
-        if (const ComponentType* t = object->engine().registry().Find(*c); t && t->name == component)
+        if (const ComponentType* t = object->engine().registry().Find(*c);
+            t && t->name == component)
           found = true;
       if (!found) at.Fail("the object '" + at.scalar() + "' has no " + component);
       out.target = Ref<Object>(object);

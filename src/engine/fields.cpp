@@ -1,3 +1,5 @@
+#include "engine/fields.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -5,7 +7,6 @@
 #include <sstream>
 
 #include "engine/data_node_impl.h"
-#include "engine/fields.h"
 #include "engine/scene_loader.h"
 
 namespace sw {
@@ -86,7 +87,8 @@ T ParseNumber(const DataNode& node, const char* what) {
   const char* end = s.data() + s.size();
   if (!s.empty() && *begin == '+') ++begin;
   auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (ec != std::errc() || ptr != end) node.Fail(std::string("expected ") + what + ", found '" + s + "'");
+  if (ec != std::errc() || ptr != end)
+    node.Fail(std::string("expected ") + what + ", found '" + s + "'");
   return value;
 }
 
@@ -119,7 +121,8 @@ Vec2 ReadVec2(const DataNode& node) {
 }
 
 Vec3 ReadVec3(const DataNode& node) {
-  if (!node.IsList() || node.size() < 2 || node.size() > 3) node.Fail("expected [x, y] or [x, y, z]");
+  if (!node.IsList() || node.size() < 2 || node.size() > 3)
+    node.Fail("expected [x, y] or [x, y, z]");
   return {ReadFloat(node[0]), ReadFloat(node[1]), node.size() == 3 ? ReadFloat(node[2]) : 0.f};
 }
 
@@ -136,7 +139,8 @@ Color ReadColor(const DataNode& node) {
           node.size() == 4 ? ReadFloat(node[3]) : 1.f};
 }
 
-int ReadEnum(const DataNode& node, const std::pair<std::string_view, int>* names, std::size_t count) {
+int ReadEnum(const DataNode& node, const std::pair<std::string_view, int>* names,
+             std::size_t count) {
   if (node.IsScalar()) {
     for (std::size_t i = 0; i < count; ++i)
       if (names[i].first == node.scalar()) return names[i].second;

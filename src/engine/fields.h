@@ -123,7 +123,9 @@ class Fields {
   template <class T>
   static const FieldOps& OpsOf() {
     static const FieldOps ops{
-        [](const DataNode& n, void* v, LoadContext& c) { FieldCodec<T>::Read(n, *static_cast<T*>(v), c); },
+        [](const DataNode& n, void* v, LoadContext& c) {
+          FieldCodec<T>::Read(n, *static_cast<T*>(v), c);
+        },
         [](void* v, const RefRemap& r) { FieldCodec<T>::Remap(*static_cast<T*>(v), r); }};
     return ops;
   }
@@ -143,7 +145,8 @@ Vec2 ReadVec2(const DataNode& node);
 Vec3 ReadVec3(const DataNode& node);
 Color ReadColor(const DataNode& node);
 /// Reads an enum value given by name (or by number) from a table of names.
-int ReadEnum(const DataNode& node, const std::pair<std::string_view, int>* names, std::size_t count);
+int ReadEnum(const DataNode& node, const std::pair<std::string_view, int>* names,
+             std::size_t count);
 /// Reads a record (any type with Describe) from a map node, rejecting unknown and missing keys.
 void ReadRecord(const DataNode& node, const std::function<void(Fields&)>& describe,
                 LoadContext& context);
@@ -237,7 +240,8 @@ struct FieldCodec<Ref<T>> {
 template <class T>
 struct FieldCodec<T, std::void_t<decltype(std::declval<T&>().Describe(std::declval<Fields&>()))>> {
   static void Read(const DataNode& node, T& value, LoadContext& context) {
-    data::ReadRecord(node, [&value](Fields& f) { value.Describe(f); }, context);
+    data::ReadRecord(
+        node, [&value](Fields& f) { value.Describe(f); }, context);
   }
   static void Remap(T& value, const RefRemap& remap) {
     data::RemapRecord([&value](Fields& f) { value.Describe(f); }, remap);
@@ -249,13 +253,18 @@ namespace detail {
 template <class A>
 constexpr MethodBinding::ArgKind KindOf() {
   using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, bool>) return MethodBinding::ArgKind::kBool;
-  else if constexpr (std::is_same_v<D, int>) return MethodBinding::ArgKind::kInt;
-  else if constexpr (std::is_same_v<D, float>) return MethodBinding::ArgKind::kFloat;
-  else if constexpr (std::is_same_v<D, std::string>) return MethodBinding::ArgKind::kString;
+  if constexpr (std::is_same_v<D, bool>)
+    return MethodBinding::ArgKind::kBool;
+  else if constexpr (std::is_same_v<D, int>)
+    return MethodBinding::ArgKind::kInt;
+  else if constexpr (std::is_same_v<D, float>)
+    return MethodBinding::ArgKind::kFloat;
+  else if constexpr (std::is_same_v<D, std::string>)
+    return MethodBinding::ArgKind::kString;
   else {
-    static_assert(std::is_same_v<D, Ref<Object>>, "methods called by name take bool, int, float, "
-                                                  "std::string or Ref<Object>");
+    static_assert(std::is_same_v<D, Ref<Object>>,
+                  "methods called by name take bool, int, float, "
+                  "std::string or Ref<Object>");
     return MethodBinding::ArgKind::kObject;
   }
 }

@@ -12,9 +12,15 @@ std::atomic<Sink> sink{nullptr};
 
 void Write(Level level, std::string_view message) {
   switch (level) {
-    case Level::kDebug: spdlog::debug("{}", message); break;
-    case Level::kInfo: spdlog::info("{}", message); break;
-    case Level::kWarning: spdlog::warn("{}", message); break;
+    case Level::kDebug:
+      spdlog::debug("{}", message);
+      break;
+    case Level::kInfo:
+      spdlog::info("{}", message);
+      break;
+    case Level::kWarning:
+      spdlog::warn("{}", message);
+      break;
     case Level::kError:
       ++error_count;
       spdlog::error("{}", message);

@@ -25,7 +25,8 @@ float Handedness(Vec3 scale) { return scale.x * scale.y < 0 ? -1.f : 1.f; }
 }  // namespace
 
 Affine Affine::operator*(const Affine& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, Apply(o.offset)};
+  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+          Apply(o.offset)};
 }
 
 Affine Affine::Inverse() const {
@@ -133,7 +134,9 @@ void Object::SetSiblingIndex(int index) {
   list.insert(list.begin() + index, std::move(self));
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(engine_->SiblingsOf(*this).size())); }
+void Object::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(engine_->SiblingsOf(*this).size()));
+}
 
 // ---- transform ----
 

@@ -12,8 +12,8 @@ namespace sw {
 namespace {
 
 const std::set<std::string, std::less<>> kObjectKeys = {
-    "name",   "tag",    "active",     "position",   "rotation", "scale",    "anchor",
-    "anchor_min", "anchor_max", "pivot", "size", "components", "children", "prefab", "set"};
+    "name",       "tag",   "active", "position",   "rotation", "scale",  "anchor", "anchor_min",
+    "anchor_max", "pivot", "size",   "components", "children", "prefab", "set"};
 
 bool HasRectKeys(const DataNode& node) {
   for (const char* key : {"anchor", "anchor_min", "anchor_max", "pivot", "size"})
@@ -28,7 +28,8 @@ bool MakesRect(const DataNode& node, const Registry& registry) {
   for (std::size_t i = 0; i < list->size(); ++i) {
     const DataNode entry = (*list)[i];
     for (const std::string& key : entry.Keys())
-      if (const ComponentType* type = registry.Find(key); type && type->placement == Placement::kCanvas)
+      if (const ComponentType* type = registry.Find(key);
+          type && type->placement == Placement::kCanvas)
         return true;
   }
   return false;
@@ -47,7 +48,8 @@ Vec3 ReadScale(const DataNode& node) {
 
 Assets& LoadContext::assets() { return engine_.assets(); }
 
-void LoadContext::Defer(const DataNode& node, std::function<void(Object*, const DataNode&)> assign) {
+void LoadContext::Defer(const DataNode& node,
+                        std::function<void(Object*, const DataNode&)> assign) {
   deferred_.push_back({node, namespace_, std::move(assign)});
 }
 
@@ -63,7 +65,8 @@ Object* LoadContext::Resolve(const std::string& path, Object* ns, const DataNode
   Object* root = nullptr;
   for (Object* candidate : *roots_)
     if (candidate->name() == first) {
-      if (root) where.Fail("the path '" + path + "' is ambiguous: two roots are named '" + first + "'");
+      if (root)
+        where.Fail("the path '" + path + "' is ambiguous: two roots are named '" + first + "'");
       root = candidate;
     }
   if (root && slash != std::string::npos) root = root->FindChild(path.substr(slash + 1));
@@ -181,7 +184,8 @@ Object& SceneBuilder::BuildPrefab(const DataNode& node, Object* parent) {
 void SceneBuilder::Finish() {
   for (PendingFields& p : pending_) {
     Component* c = p.component;
-    data::ReadFields(p.layers, [c](Fields& f) { c->Describe(f); }, context_, p.where);
+    data::ReadFields(
+        p.layers, [c](Fields& f) { c->Describe(f); }, context_, p.where);
   }
   context_.ResolveAll();
 }

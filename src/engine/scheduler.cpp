@@ -135,11 +135,21 @@ void Scheduler::ResumeRoutines(const Time& time) {
     const Wait& wait = Leaf(r.handle).promise().wait;
     bool ready = false;
     switch (wait.kind) {
-      case Wait::Kind::kNextFrame: ready = true; break;
-      case Wait::Kind::kGameSeconds: ready = time.time + 1e-6f >= r.game_due; break;
-      case Wait::Kind::kRealSeconds: ready = time.real_time + 1e-6f >= r.real_due; break;
-      case Wait::Kind::kCondition: ready = !wait.condition || wait.condition(); break;
-      case Wait::Kind::kChild: ready = true; break;
+      case Wait::Kind::kNextFrame:
+        ready = true;
+        break;
+      case Wait::Kind::kGameSeconds:
+        ready = time.time + 1e-6f >= r.game_due;
+        break;
+      case Wait::Kind::kRealSeconds:
+        ready = time.real_time + 1e-6f >= r.real_due;
+        break;
+      case Wait::Kind::kCondition:
+        ready = !wait.condition || wait.condition();
+        break;
+      case Wait::Kind::kChild:
+        ready = true;
+        break;
     }
     if (ready && !Advance(r, time)) r.stopped = true;
   }

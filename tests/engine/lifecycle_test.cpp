@@ -39,8 +39,9 @@ class LifecycleTest : public testing::EngineTest {
  protected:
   void SetUp() override { journal.clear(); }
   Engine& StartWith(const std::string& scene) {
-    return Start({{"Main", scene}, {"Next", "objects:\n  - name: N\n    components: [Recorder: {}]\n"}},
-                 [](Registry& r) { r.Add<Recorder>("Recorder"); });
+    return Start(
+        {{"Main", scene}, {"Next", "objects:\n  - name: N\n    components: [Recorder: {}]\n"}},
+        [](Registry& r) { r.Add<Recorder>("Recorder"); });
   }
 };
 
