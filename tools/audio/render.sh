@@ -63,7 +63,7 @@ encode() {
   local wav=$1 p g
   mkdir -p "$(dirname "$2")"
   while :; do
-    oggenc -Q -q "$3" -s "$(serial "$2")" -o "$2" "$wav"
+    oggenc -Q -q "$3" -s "$(serial "${2#"$out"/}")" -o "$2" "$wav"
     sx "$2" "$tmp/dec.wav"; p=$(peak_db "$tmp/dec.wav")
     g=$(awk -v p="$p" 'BEGIN { if (p > -3.1) printf "%.2f", -3.2 - p; else print 0 }')
     [ "$g" = 0 ] && break
