@@ -87,7 +87,7 @@ def logo(s):
 def menu(s):
     backdrop(s, "shell/menu_backdrop.svg")
     s.pic("shell/title_wordmark.svg", "c", 640, 128, 0.78)
-    s.pic("shared/ui/button_play.svg", "c", 640, 566)
+    s.pic("shared/ui/button_play.svg", "c", 640, 410)
     s.pic("shared/ui/button_exit.svg", "l", 72, 68)
     s.pic("shared/ui/button_settings.svg", "r", 1208, 68)
     s.pic("shared/ui/button_privacy.svg", "l", 72, 652, 0.85)
