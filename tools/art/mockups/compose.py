@@ -86,6 +86,14 @@ def logo(s):
 
 def menu(s):
     backdrop(s, "shell/menu_backdrop.svg")
+    # the opening show at rest: ambulance parked at the door, helicopter down on the roof pad
+    s.pic("shell/show_helicopter_shadow.svg", "c", 300, 276, 0.7)
+    s.pic("shell/show_helicopter.svg", "c", 300, 208)
+    s.pic("shell/show_helicopter_rotor.svg", "c", 256, 150)
+    s.at("shell/show_ambulance_back.svg", "c", 938, 406)
+    s.pic("shell/show_ambulance_door_left.svg", "c", 1002, 519)
+    s.pic("shell/show_ambulance_door_right.svg", "c", 1074, 519)
+    s.pic("shell/loading_siren_blue.svg", "c", 1043, 430, 0.6)
     s.pic("shell/title_wordmark.svg", "c", 640, 128, 0.78)
     s.pic("shared/ui/button_play.svg", "c", 640, 410)
     s.pic("shared/ui/button_exit.svg", "l", 72, 68)
