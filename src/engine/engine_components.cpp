@@ -1,11 +1,16 @@
 #include "engine/collider.h"
 #include "engine/registry.h"
+#include "engine/tween_components.h"
 
 namespace sw {
 
 void RegisterEngineComponents(Registry& registry) {
   registry.Add<BoxCollider>("BoxCollider");
   registry.Add<CircleCollider>("CircleCollider");
+  registry.Add<ScaleTween>("ScaleTween");
+  registry.Add<PositionTween>("PositionTween");
+  registry.Add<RotationTween>("RotationTween");
+  registry.Add<PanelTween>("PanelTween");
 }
 
 }  // namespace sw
