@@ -16,8 +16,6 @@ struct DataNode::Impl {
   std::string scalar;
 };
 
-/// Parses a YAML file; throws DataError on a syntax fault or a missing file.
-DataNode ParseDataFile(const std::string& path, const std::string& shown_name);
 DataNode WrapNode(const YAML::Node& node, const std::shared_ptr<const std::string>& file);
 
 }  // namespace sw

@@ -69,6 +69,10 @@ class DataNode {
   std::shared_ptr<Impl> impl_;
 };
 
+/// Parses a YAML data file; throws DataError for a missing file or a syntax fault. `shown_name`
+/// is how faults name the file.
+DataNode ParseDataFile(const std::string& path, const std::string& shown_name);
+
 /// An argument passed to a method called by name.
 using Arg = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>>;
 
@@ -119,6 +123,13 @@ class Fields {
   }
   template <class C, class R, class... A>
   void Method(std::string_view name, R (C::*method)(A...));
+  /// A method without argument given by a closure (for families of operations kept in tables).
+  template <class C>
+  void Action(std::string_view name, std::function<void(C&)> action) {
+    VisitMethod(
+        {std::string(name), MethodBinding::ArgKind::kNone,
+         [action = std::move(action)](Component& c, const Arg&) { action(static_cast<C&>(c)); }});
+  }
 
   template <class T>
   static const FieldOps& OpsOf() {
