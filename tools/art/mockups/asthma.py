@@ -1,22 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the asthma level's mock-up frames: each lays the level's pictures at their scene
-positions (world units, y up, 72 px a unit, camera centred on 0) so that the layout can be judged
-by eye. The tray, markers and hand are stand-ins drawn here; their real pictures live elsewhere.
-Run from this folder, then render each with ../render.sh."""
+"""Writes the asthma level's mock-up frames, asthma_<view>_<moment>_<width>.svg beside this file:
+each lays the level's pictures at their scene positions (world units, y up, 72 px a unit, camera
+centred on 0) so that the layout can be judged by eye. render.sh OUTDIR renders them with the rest."""
 
 A = '../../../assets/art/'
 P = A + 'patients/boy_curly_brown/'
 C = P + 'closeup/'
 T = A + 'levels/tray/asthma/'
 W_ = A + 'shared/ward/'
+UI = A + 'shared/ui/'
 
 SIZES = {}  # picture sizes in SVG units, read from the files' width and height
 
 
 def size(path):
     if path not in SIZES:
-        import re
-        head = open(path).read(400)
+        import os, re
+        head = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), path)).read(400)
         w = float(re.search(r'width="([\d.]+)"', head).group(1))
         h = float(re.search(r'height="([\d.]+)"', head).group(1))
         SIZES[path] = (w, h)
@@ -42,33 +42,32 @@ class Frame:
     def raw(self, s):
         self.parts.append(s)
 
-    def marker(self, x, y, r=0.62):
-        cx, cy = self.px(x, y)
-        rr = 72 * r
-        self.raw(f'  <circle cx="{cx:.1f}" cy="{cy:.1f}" r="{rr:.1f}" class="sun" opacity=".35"/>'
-                 f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{rr:.1f}" fill="none" stroke="#fffdfa" stroke-width="7" '
-                 f'stroke-dasharray="17 15" stroke-linecap="round"/>')
+    def marker(self, x, y, scale=1.0):
+        self.sprite(UI + 'target_marker.svg', x, y, scale=scale)
 
     def tray(self, slide=0.0, tool=None):
-        x, y = 4.95 + slide, -1.5
-        cx, cy = self.px(x, y)
-        self.raw(f'  <g transform="translate({cx:.1f} {cy:.1f})"><rect class="shade" x="-107" y="-130" width="230" height="276" rx="44"/>'
-                 f'<rect class="steel ink" x="-115" y="-144" width="230" height="288" rx="44"/>'
-                 f'<rect fill="#edf3fa" x="-97" y="-122" width="194" height="244" rx="30"/>'
-                 f'<circle r="88" class="sun" opacity=".3"/></g>')
+        # pinned 2.0 units left of the view's right edge, 2.6 above its bottom
+        x, y = self.width / 144 - 2.0 + slide, -2.4
+        self.sprite(UI + 'tray_sprite.svg', x, y)
         if tool:
-            self.sprite(tool, x, y + 0.1)
+            self.sprite(tool, x - 0.06, y + 0.06)
 
-    def hand(self, x, y):
+    def hand(self, x, y, scale=0.5):
+        # the finger pad, (145, 32) of the 288 x 288 picture, presses (x, y)
         cx, cy = self.px(x, y)
-        self.raw(f'  <g transform="translate({cx:.1f} {cy:.1f})" opacity=".9"><circle r="30" fill="none" stroke="#fffdfa" stroke-width="6"/>'
-                 f'<path class="white ink" d="M-8 0V-44Q0 -54 8 -44V-6L30 -2Q40 2 38 14L34 44H-10L-26 14Q-30 4 -20 2Z"/></g>')
+        self.raw(f'  <g transform="translate({cx:.1f} {cy:.1f}) scale({scale}) translate(-145 -32)">'
+                 f'<xi:include href="{UI}hand_hint.svg"/></g>')
+
+    def pause(self):
+        self.raw(f'  <g transform="translate({self.width - 72 - 52} 16)">'
+                 f'<xi:include href="{UI}button_pause.svg"/></g>')
 
     def write(self, name):
         svg = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xi="http://www.w3.org/2001/XInclude" '
                f'viewBox="0 0 {self.width} 720" width="{self.width}" height="720">\n'
                + '\n'.join(self.parts) + '\n</svg>\n')
-        open(name + '.svg', 'w').write(svg)
+        self_dir = __import__('os').path.dirname(__import__('os').path.abspath(__file__))
+        open(__import__('os').path.join(self_dir, f'asthma_{name}_{self.width}.svg'), 'w').write(svg)
 
 
 def ward(f, width):
@@ -118,12 +117,37 @@ def closeup(width, dressed=True, stage=('lungs_clogged', 1.0), stage2=None, fram
     return f
 
 
+def closeup_suction(width):
+    # Close-up: the suction tube landed under "SuckerCollider" (-0.3, -1.906), pose (-0.18, -1.4),
+    # half way through: the first and second airway pictures cross-fading, a lump on the tube.
+    f = closeup(width, dressed=False, stage=('lungs_clogged', 0.5), stage2=('lungs_half_clear', 0.5))
+    sx, sy = -0.3 - 0.18, -1.906 - 1.4
+    f.sprite(T + 'suction_tube.svg', sx, sy)
+    f.sprite(T + 'mucus_bulge.svg', sx - 0.2, sy + 1.3)
+    f.tray()
+    f.pause()
+    f.write('closeup_suction')
+
+
+def character_inhaler(width):
+    # Character view: the inhaler landed under "AsthmaCollider" (-0.5, 0.194), pose (-0.09, 0.21),
+    # its canister pushed down (local (1.611, 0.68)).
+    f = character(width)
+    ix, iy = -0.5 - 0.09, 0.194 + 0.21
+    f.sprite(T + 'inhaler_canister.svg', ix + 1.611, iy + 0.68)
+    f.sprite(T + 'inhaler.svg', ix, iy)
+    f.tray()
+    f.pause()
+    f.write('character_inhaler')
+
+
 if __name__ == '__main__':
     # Close-up, start: the jacket, a hand on it, the tray out of view.
     f = closeup(1280)
-    f.hand(0.2, -1.3)
+    f.hand(0.1, -1.3, scale=0.5)
     f.tray(slide=8)
-    f.write('closeup_1280_jacket')
+    f.pause()
+    f.write('closeup_jacket')
 
     # Close-up: the dryer landed under "DryerCollider" (-0.5, -1.2), pose (0, -2.34).
     f = closeup(1280, dressed=False)
@@ -131,36 +155,24 @@ if __name__ == '__main__':
     for i, (dx, dy) in enumerate(((-0.45, -1.25), (-0.3, -0.9), (-0.55, -0.6), (-0.2, -1.05))):
         f.sprite(T + 'warm_air_puff.svg', dx, dy, alpha=0.9 - 0.15 * i)
     f.tray()
-    f.write('closeup_1280_dryer')
+    f.pause()
+    f.write('closeup_dryer')
 
-    # Close-up: the suction tube landed under "SuckerCollider" (-0.3, -1.906), pose (-0.18, -1.4),
-    # half way through: the first and second airway pictures cross-fading, a lump on the tube.
-    f = closeup(1280, dressed=False, stage=('lungs_clogged', 0.5), stage2=('lungs_half_clear', 0.5))
-    sx, sy = -0.3 - 0.18, -1.906 - 1.4
-    f.sprite(T + 'suction_tube.svg', sx, sy)
-    f.sprite(T + 'mucus_bulge.svg', sx - 0.2, sy + 1.3)
-    f.marker(-0.3, -1.906)
-    f.tray()
-    f.write('closeup_1280_suction')
+    for width in (1280, 960):
+        closeup_suction(width)
 
     # Close-up, wide: the spray laid under "SprayCollider" (-0.5, 0.753), pose (0.8, -1.6).
     f = closeup(1600, dressed=False, stage=('lungs_clear', 1.0))
     f.sprite(T + 'spray_pressed.svg', -0.5 + 0.8, 0.753 - 1.6)
     for i, (dx, dy) in enumerate(((-0.5, 0.8), (-0.6, 0.95), (-0.4, 0.9))):
         f.sprite(T + 'spray_mist.svg', dx, dy, alpha=0.8)
-    f.hand(0.6, -1.2)
+    f.hand(0.3, -0.6, scale=0.5)
     f.tray()
-    f.write('closeup_1600_spray')
+    f.pause()
+    f.write('closeup_spray')
 
-    # Character view: the inhaler landed under "AsthmaCollider" (-0.5, 0.194), pose (-0.09, 0.21),
-    # its canister pushed down (local (1.611, 0.68)).
-    f = character(1280)
-    ix, iy = -0.5 - 0.09, 0.194 + 0.21
-    f.sprite(T + 'inhaler_canister.svg', ix + 1.611, iy + 0.68)
-    f.sprite(T + 'inhaler.svg', ix, iy)
-    f.marker(-0.44 - 0.06, 0.561 - 0.2)
-    f.tray()
-    f.write('character_1280_inhaler')
+    for width in (1280, 960):
+        character_inhaler(width)
 
     # Character view: the oxygen mask landed under "OxygenCollider" (-0.44, 0.561), pose (-0.06, -0.2).
     f = character(1280)
@@ -168,15 +180,19 @@ if __name__ == '__main__':
     for i, (dx, dy) in enumerate(((-0.2, 1.0), (-0.9, 1.2), (0.2, 1.5))):
         f.sprite(T + 'oxygen_bubble.svg', dx, dy, alpha=0.85)
     f.tray()
-    f.write('character_1280_mask')
+    f.pause()
+    f.write('character_mask')
 
-    # Character view, wide: the mask waiting on the tray, both markers' places; then the end:
-    # happy face under the held first eyelid picture.
+    # Character view, wide: the mask held on its way to the face, its marker showing.
     f = character(1600)
-    f.marker(-0.44 - 0.06, 0.561 - 0.2)
-    f.tray(tool=T + 'oxygen_mask_tray.svg')
-    f.write('character_1600_mask_on_tray')
+    f.marker(-0.5, 0.361, scale=1.3)
+    f.tray()
+    f.sprite(T + 'oxygen_mask.svg', 3.2, 0.9)
+    f.hand(3.2, 0.9, scale=0.4)
+    f.pause()
+    f.write('character_mask_held')
 
     f = character(1280, face='face_happy', lids='eyelids_1')
     f.tray(slide=8)
-    f.write('character_1280_end')
+    f.pause()
+    f.write('character_end')
