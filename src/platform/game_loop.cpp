@@ -1,0 +1,47 @@
+#include "platform/game_loop.h"
+
+#include <SDL.h>
+
+#include "engine/engine.h"
+#include "engine/view.h"
+#include "platform/window.h"
+
+namespace sw {
+
+void DrawFrame(Engine& engine, Renderer& renderer, DrawList& frame) {
+  engine.view().SetWindowSize(renderer.output_size());
+  engine.view().Build(frame);
+  renderer.Draw(frame);
+}
+
+GameLoop::GameLoop(Engine& engine, Window& window, Mixer* mixer, int fps)
+    : engine_(engine), window_(window), sink_(engine, mixer), pump_(sink_), pacer_(fps) {}
+
+void GameLoop::Run() {
+  pacer_.Reset();
+  while (RunFrame()) {
+  }
+}
+
+bool GameLoop::RunFrame() {
+  const float seconds = pacer_.Wait();
+  pump_.set_pixel_scale(window_.pixel_scale());
+  pump_.set_drawable_size(window_.drawable_size());
+  pump_.Poll();
+  if (engine_.quit_requested()) return false;
+  if (pump_.in_background()) {
+    // Nothing is drawn and no time passes for the game until it comes back.
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 250)) pump_.Handle(event);
+    pacer_.Reset();
+    return !engine_.quit_requested();
+  }
+  engine_.view().SetWindowSize(window_.drawable_size());
+  engine_.Step(seconds);
+  if (engine_.quit_requested()) return false;
+  DrawFrame(engine_, window_.renderer(), frame_);
+  window_.renderer().Present();
+  return true;
+}
+
+}  // namespace sw

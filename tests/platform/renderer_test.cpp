@@ -1,0 +1,119 @@
+// The renderer draws the engine's draw list into an offscreen window, read back pixel by pixel.
+
+#include "platform/renderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/media_headers.h"
+#include "platform_fixture.h"
+
+namespace sw {
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+Rgb At(const Pixels& frame, int x, int y) {
+  const unsigned char* p = frame.at(x, y);
+  return {p[0], p[1], p[2]};
+}
+
+// Within one step of 255 for colours that went through 8-bit blending.
+void ExpectNear(const Rgb& seen, const Rgb& expected, const char* where) {
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(seen[c], expected[c], 1) << where << " channel " << c;
+}
+
+void AddRect(DrawList& list, int texture, Vec2 from, Vec2 to, Color premultiplied, Rect clip = {}) {
+  const Vec2 corners[4] = {from, {to.x, from.y}, to, {from.x, to.y}};
+  const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  list.AddQuad(texture, corners, uvs, premultiplied, clip);
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    window_ = testing::OpenOffscreen({64, 48}, why);
+    if (!window_) GTEST_SKIP() << "no offscreen drawing: " << why;
+    list_.clear = {0, 0, 1, 1};
+  }
+  Renderer& renderer() { return window_->renderer(); }
+
+  std::unique_ptr<Window> window_;
+  DrawList list_;
+};
+
+TEST_F(RendererTest, APlainQuadLandsWhereTheListPutsIt) {
+  ASSERT_EQ(renderer().output_size(), Vec2(64, 48));
+  // Window pixels from the top left: the quad sits in the upper left part.
+  AddRect(list_, -1, {8, 4}, {24, 20}, {1, 0, 0, 1});
+  renderer().Draw(list_);
+  const Pixels frame = renderer().ReadFrame();
+  ExpectNear(At(frame, 8, 4), {255, 0, 0}, "first pixel inside");
+  ExpectNear(At(frame, 23, 19), {255, 0, 0}, "last pixel inside");
+  ExpectNear(At(frame, 24, 10), {0, 0, 255}, "right of it");
+  ExpectNear(At(frame, 10, 20), {0, 0, 255}, "below it");
+  ExpectNear(At(frame, 10, 44), {0, 0, 255}, "where a flipped frame would have it");
+}
+
+TEST_F(RendererTest, ColoursAndPicturesBlendPremultiplied) {
+  // The fixture is red at straight alpha 128: premultiplied on loading, it covers half.
+  Vec2 size;
+  const int picture = renderer().Load(testing::DataFile("three_by_five.png"), size);
+  ASSERT_GE(picture, 0);
+  EXPECT_EQ(size, Vec2(3, 5));
+  AddRect(list_, -1, {0, 0}, {32, 48}, {0.5f, 0, 0, 0.5f});
+  AddRect(list_, picture, {32, 0}, {64, 48}, {1, 1, 1, 1});
+  // A colour of zero alpha that still adds light: only premultiplied blending shows it.
+  AddRect(list_, -1, {0, 40}, {64, 48}, {0, 0.5f, 0, 0});
+  renderer().Draw(list_);
+  const Pixels frame = renderer().ReadFrame();
+  ExpectNear(At(frame, 16, 20), {128, 0, 127}, "half-covering colour");
+  ExpectNear(At(frame, 48, 20), {128, 0, 127}, "half-covering picture");
+  ExpectNear(At(frame, 16, 44), {128, 128, 127}, "adding colour");
+}
+
+TEST_F(RendererTest, TextureCoordinatesAndClippingFollowTheList) {
+  // A picture red on its left half and green on its right, drawn upside down.
+  Pixels picture{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
+  const int texture = renderer().AddTexture(picture);
+  const Vec2 corners[4] = {{0, 0}, {64, 0}, {64, 24}, {0, 24}};
+  const Vec2 mirrored[4] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
+  list_.AddQuad(texture, corners, mirrored, {1, 1, 1, 1});
+  // A white band clipped to a 10-pixel square.
+  AddRect(list_, -1, {0, 24}, {64, 48}, {1, 1, 1, 1}, Rect{{5, 30}, {10, 10}});
+  renderer().Draw(list_);
+  const Pixels frame = renderer().ReadFrame();
+  ExpectNear(At(frame, 4, 12), {0, 255, 0}, "mirrored left");
+  ExpectNear(At(frame, 60, 12), {255, 0, 0}, "mirrored right");
+  ExpectNear(At(frame, 5, 30), {255, 255, 255}, "clip's first pixel");
+  ExpectNear(At(frame, 14, 39), {255, 255, 255}, "clip's last pixel");
+  ExpectNear(At(frame, 15, 35), {0, 0, 255}, "right of the clip");
+  ExpectNear(At(frame, 10, 29), {0, 0, 255}, "above the clip");
+}
+
+TEST_F(RendererTest, AScreenshotIsTheFrameAsAPng) {
+  AddRect(list_, -1, {8, 4}, {24, 20}, {1, 0, 0, 1});
+  renderer().Draw(list_);
+  testing::TempDir dir;
+  ASSERT_TRUE(renderer().SaveScreenshot(dir / "shot.png"));
+  EXPECT_EQ(ReadPngSize(dir / "shot.png"), Vec2(64, 48));
+  SDL_Surface* loaded = IMG_Load((dir / "shot.png").c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* pixels = static_cast<const unsigned char*>(shot->pixels);
+  const auto pixel = [&](int x, int y) {
+    const unsigned char* p = pixels + y * shot->pitch + x * 4;
+    return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+  };
+  EXPECT_EQ(pixel(10, 6), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(pixel(40, 30), (std::array<int, 4>{0, 0, 255, 255}));
+  SDL_FreeSurface(shot);
+  SDL_FreeSurface(loaded);
+  EXPECT_FALSE(renderer().SaveScreenshot(dir / "no-such-folder/shot.png"));
+}
+
+}  // namespace
+}  // namespace sw
