@@ -1,5 +1,6 @@
 #include "engine/collider.h"
 #include "engine/registry.h"
+#include "engine/rigidbody.h"
 #include "engine/tween_components.h"
 
 namespace sw {
@@ -7,6 +8,9 @@ namespace sw {
 void RegisterEngineComponents(Registry& registry) {
   registry.Add<BoxCollider>("BoxCollider");
   registry.Add<CircleCollider>("CircleCollider");
+  registry.Add<PolygonCollider>("PolygonCollider");
+  registry.Add<EdgeCollider>("EdgeCollider");
+  registry.Add<Rigidbody>("Rigidbody");
   registry.Add<ScaleTween>("ScaleTween");
   registry.Add<PositionTween>("PositionTween");
   registry.Add<RotationTween>("RotationTween");
