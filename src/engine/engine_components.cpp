@@ -1,4 +1,6 @@
+#include "engine/animation.h"
 #include "engine/collider.h"
+#include "engine/particles.h"
 #include "engine/registry.h"
 #include "engine/rigidbody.h"
 #include "engine/tween_components.h"
@@ -11,6 +13,9 @@ void RegisterEngineComponents(Registry& registry) {
   registry.Add<PolygonCollider>("PolygonCollider");
   registry.Add<EdgeCollider>("EdgeCollider");
   registry.Add<Rigidbody>("Rigidbody");
+  registry.Add<ParticleSystem>("ParticleSystem");
+  registry.Add<FrameAnimation>("FrameAnimation");
+  registry.Add<Animation>("Animation");
   registry.Add<ScaleTween>("ScaleTween");
   registry.Add<PositionTween>("PositionTween");
   registry.Add<RotationTween>("RotationTween");
