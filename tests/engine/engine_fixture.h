@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,17 +25,42 @@ class NoTextures : public TextureSource {
   int next_ = 0;
 };
 
+/// Plays nothing but keeps time: each sound lasts `length` seconds of Advance, loops for ever.
 class NoAudio : public AudioBackend {
  public:
-  int Load(const std::string&, float& length) override {
-    length = 1;
+  int Load(const std::string&, float& clip_length) override {
+    clip_length = length;
     return 0;
   }
-  int Play(int, float, bool) override { return 0; }
-  void Stop(int) override {}
-  bool Playing(int) const override { return false; }
-  void SetVolume(int, float) override {}
-  void SetMasterVolume(float) override {}
+  int Play(int, float volume, bool loop) override {
+    voices_[next_] = {loop ? -1 : length, volume};
+    return next_++;
+  }
+  void Stop(int voice) override { voices_.erase(voice); }
+  bool Playing(int voice) const override { return voices_.contains(voice); }
+  void SetVolume(int voice, float volume) override {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+  }
+  void SetMasterVolume(float volume) override { master_volume = volume; }
+  void Advance(float seconds) override {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+      Voice& v = it->second;
+      it = v.left >= 0 && (v.left -= seconds) <= 0 ? voices_.erase(it) : std::next(it);
+    }
+  }
+
+  int voices_playing() const { return static_cast<int>(voices_.size()); }
+  float volume_of(int voice) const { return voices_.at(voice).volume; }
+  float length = 1;
+  float master_volume = 1;
+
+ private:
+  struct Voice {
+    float left;  // < 0: loops
+    float volume;
+  };
+  std::map<int, Voice> voices_;
+  int next_ = 0;
 };
 
 class EngineTest : public ::testing::Test {
