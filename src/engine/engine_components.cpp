@@ -1,4 +1,5 @@
 #include "engine/animation.h"
+#include "engine/audio_source.h"
 #include "engine/collider.h"
 #include "engine/particles.h"
 #include "engine/registry.h"
@@ -16,6 +17,7 @@ void RegisterEngineComponents(Registry& registry) {
   registry.Add<ParticleSystem>("ParticleSystem");
   registry.Add<FrameAnimation>("FrameAnimation");
   registry.Add<Animation>("Animation");
+  registry.Add<AudioSource>("AudioSource");
   registry.Add<ScaleTween>("ScaleTween");
   registry.Add<PositionTween>("PositionTween");
   registry.Add<RotationTween>("RotationTween");
