@@ -200,11 +200,20 @@ struct Physics::World {
     for (auto* key : dead_colliders) RemoveCollider(key);
   }
 
+  static b2BodyType TypeOf(const Rigidbody& rb) {
+    switch (rb.type) {
+      case BodyType::kDynamic:
+        return b2_dynamicBody;
+      case BodyType::kKinematic:
+        return b2_kinematicBody;
+      case BodyType::kStatic:
+        return b2_staticBody;
+    }
+    return b2_dynamicBody;
+  }
+
   static void ApplySettings(b2Body& body, const Rigidbody& rb) {
-    const b2BodyType type = rb.type == BodyType::kDynamic     ? b2_dynamicBody
-                            : rb.type == BodyType::kKinematic ? b2_kinematicBody
-                                                              : b2_staticBody;
-    if (body.GetType() != type) body.SetType(type);
+    if (body.GetType() != TypeOf(rb)) body.SetType(TypeOf(rb));
     if (body.GetGravityScale() != rb.gravity_scale) body.SetGravityScale(rb.gravity_scale);
     if (body.GetLinearDamping() != rb.drag) body.SetLinearDamping(rb.drag);
     if (body.GetAngularDamping() != rb.angular_drag) body.SetAngularDamping(rb.angular_drag);
@@ -220,8 +229,11 @@ struct Physics::World {
       const float degrees = object.rotation().z;
       if (!e->b2) {
         b2BodyDef def;
+        def.type = TypeOf(*rb);
         def.position = ToB2(position);
         def.angle = degrees * kRadians;
+        def.linearVelocity = ToB2(rb->velocity_);  // kept while its object was hidden
+        def.angularVelocity = rb->angular_velocity_ * kRadians;
         e->b2 = b2.CreateBody(&def);
         e->written = false;
       }
