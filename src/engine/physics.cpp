@@ -291,8 +291,8 @@ struct Physics::World {
         }
         if (hull.size() < 3 || hull.size() > b2_maxPolygonVertices || twice_area < 4 * b2_epsilon)
           return;
-        std::vector<b2Vec2> corners;
-        for (Vec2 p : hull) corners.push_back(ToB2(p));
+        std::vector<b2Vec2> corners(hull.size());
+        std::transform(hull.begin(), hull.end(), corners.begin(), ToB2);
         b2PolygonShape polygon;
         polygon.Set(corners.data(), static_cast<int32>(corners.size()));
         add(polygon);
