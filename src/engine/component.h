@@ -128,6 +128,7 @@ class Component : public Lifetime {
  private:
   friend class Object;
   friend class Engine;
+  friend class SceneBuilder;
   void Schedule(float delay, float period, MethodKey key, std::function<void()> call);
   void CancelKey(const MethodKey& key);
   bool IsPendingKey(const MethodKey& key) const;

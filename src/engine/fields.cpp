@@ -207,7 +207,7 @@ void ReadRecord(const DataNode& node, const std::function<void(Fields&)>& descri
 
 void ReadFields(const std::vector<std::pair<DataNode, Object*>>& layers,
                 const std::function<void(Fields&)>& describe, LoadContext& context,
-                const DataNode& where) {
+                const DataNode& where, const std::set<std::string, std::less<>>& accepted) {
   std::set<std::string, std::less<>> used;
   std::set<std::string, std::less<>> missing;
   bool first = true;
@@ -217,7 +217,8 @@ void ReadFields(const std::vector<std::pair<DataNode, Object*>>& layers,
     RecordReader reader(layer, context);
     describe(reader);
     for (const std::string& key : layer.Keys())
-      if (!reader.used.contains(key)) layer.Get(key)->Fail("unknown field '" + key + "'");
+      if (!reader.used.contains(key) && !accepted.contains(key))
+        layer.Get(key)->Fail("unknown field '" + key + "'");
     used.insert(reader.used.begin(), reader.used.end());
     if (first) missing.insert(reader.missing.begin(), reader.missing.end());
     first = false;

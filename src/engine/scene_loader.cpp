@@ -182,10 +182,14 @@ Object& SceneBuilder::BuildPrefab(const DataNode& node, Object* parent) {
 }
 
 void SceneBuilder::Finish() {
+  // Every component also takes `enabled`: a switched-off part waits for code to switch it on.
+  static const std::set<std::string, std::less<>> kComponentKeys = {"enabled"};
   for (PendingFields& p : pending_) {
     Component* c = p.component;
     data::ReadFields(
-        p.layers, [c](Fields& f) { c->Describe(f); }, context_, p.where);
+        p.layers, [c](Fields& f) { c->Describe(f); }, context_, p.where, kComponentKeys);
+    for (const auto& [layer, ns] : p.layers)
+      if (auto enabled = layer.Get("enabled")) c->enabled_ = data::ReadBool(*enabled);
   }
   context_.ResolveAll();
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,9 +84,10 @@ class SceneBuilder {
 namespace data {
 /// Reads fields from several layers of data (a prefab, then its overrides): later layers win;
 /// a required field must be in one of them; every key must name a field.
+/// `accepted` names keys that the caller reads itself.
 void ReadFields(const std::vector<std::pair<DataNode, Object*>>& layers,
                 const std::function<void(Fields&)>& describe, LoadContext& context,
-                const DataNode& where);
+                const DataNode& where, const std::set<std::string, std::less<>>& accepted = {});
 }  // namespace data
 
 }  // namespace sw

@@ -53,6 +53,19 @@ TEST_F(LoaderTest, FaultsNameFileLineAndWhatWasExpected) {
   EXPECT_THAT(FaultOf("objects: [\n"), ::testing::HasSubstr("scenes/Main.yaml:"));
 }
 
+TEST_F(LoaderTest, ComponentSwitchedOffInDataWaitsForCode) {
+  Engine& engine = Start(
+      {{"Main", "objects:\n  - name: A\n    components: [Part: {size: 1, enabled: false}]\n"}},
+      [](Registry& r) { r.Add<Part>("Part"); });
+  engine.Step(0.02f);
+  Part* part = engine.Find("A")->Get<Part>();
+  EXPECT_FALSE(part->enabled());
+  EXPECT_FALSE(part->started());
+  part->set_enabled(true);
+  engine.Step(0.02f);
+  EXPECT_TRUE(part->started());
+}
+
 TEST_F(LoaderTest, PrefabTakesOverridesAndKeepsItsOwnReferences) {
   Write("prefabs/panel.yaml", R"(
 name: Panel
