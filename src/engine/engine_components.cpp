@@ -1,10 +1,19 @@
 #include "engine/animation.h"
 #include "engine/audio_source.h"
+#include "engine/button.h"
+#include "engine/camera.h"
+#include "engine/canvas.h"
 #include "engine/collider.h"
+#include "engine/image.h"
 #include "engine/particles.h"
+#include "engine/pointer_bindings.h"
 #include "engine/registry.h"
 #include "engine/rigidbody.h"
+#include "engine/scroller.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text.h"
 #include "engine/tween_components.h"
+#include "engine/virtual_joystick.h"
 
 namespace sw {
 
@@ -22,6 +31,17 @@ void RegisterEngineComponents(Registry& registry) {
   registry.Add<PositionTween>("PositionTween");
   registry.Add<RotationTween>("RotationTween");
   registry.Add<PanelTween>("PanelTween");
+  registry.Add<Camera>("Camera");
+  registry.Add<SpriteRenderer>("SpriteRenderer");
+  registry.Add<WorldText>("WorldText");
+  registry.Add<Canvas>("Canvas", Placement::kCanvas);
+  registry.Add<RectMask>("RectMask", Placement::kCanvas);
+  registry.Add<Image>("Image", Placement::kCanvas);
+  registry.Add<Text>("Text", Placement::kCanvas);
+  registry.Add<Button>("Button", Placement::kCanvas);
+  registry.Add<PointerBindings>("PointerBindings", Placement::kCanvas);
+  registry.Add<Scroller>("Scroller", Placement::kCanvas);
+  registry.Add<VirtualJoystick>("VirtualJoystick", Placement::kCanvas);
 }
 
 }  // namespace sw
