@@ -2,6 +2,7 @@
 // Canvas images: a picture (or plain colour) over the object's rectangle, whole, nine-sliced or
 // partly filled.
 
+#include <algorithm>
 #include <array>
 
 #include "engine/assets.h"
@@ -53,7 +54,7 @@ class Image : public Graphic {
   std::array<float, 4> border{0, 0, 0, 0};
 
   /// How much of a filled image shows, 0..1.
-  float fill_amount() const { return fill_amount_; }
+  float fill_amount() const { return std::clamp(fill_amount_, 0.f, 1.f); }
   void set_fill_amount(float amount);
 
  private:

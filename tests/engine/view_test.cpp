@@ -107,16 +107,16 @@ objects:
         components: [Image: {sprite: panel}]
   - name: Front
     components: [SpriteRenderer: {sprite: front, sortingOrder: 1}]
+  - name: First
+    components: [SpriteRenderer: {sprite: first}]
+  - name: Second
+    components: [SpriteRenderer: {sprite: second}]
   - name: Holder
     position: [0, 0, 3]
     children:
       - name: Far
         position: [0, 0, 2]
         components: [SpriteRenderer: {sprite: far}]
-  - name: First
-    components: [SpriteRenderer: {sprite: first}]
-  - name: Second
-    components: [SpriteRenderer: {sprite: second}]
   - name: Popups
     components: [Canvas: {sortingOrder: -1}]
     children:
