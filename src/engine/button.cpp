@@ -21,7 +21,7 @@ void Button::OnPointerClick(const PointerEvent&) {
   if (!interactable_ || !active_and_enabled()) return;
   on_click.Invoke();
   // Copied: a listener may add listeners.
-  const auto listeners = listeners_;
+  const auto listeners = listeners_.calls;
   for (const auto& listener : listeners) listener();
 }
 

@@ -33,7 +33,9 @@ class Button : public Component,
   bool interactable() const { return interactable_; }
   void set_interactable(bool interactable);
   /// Also calls `listener` on each click (after the bound calls).
-  void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+  void AddListener(std::function<void()> listener) {
+    listeners_.calls.push_back(std::move(listener));
+  }
 
   EventList on_click;
   /// The part that shows the state; by default the one on the button's object.
@@ -44,9 +46,17 @@ class Button : public Component,
  private:
   void ShowState();
 
+  // Listeners added in code stay with their button: a copy starts without them.
+  struct Listeners {
+    Listeners() = default;
+    Listeners(const Listeners&) {}
+    Listeners& operator=(const Listeners&) { return *this; }
+    std::vector<std::function<void()>> calls;
+  };
+
   bool interactable_ = true;
   bool held_ = false;
-  std::vector<std::function<void()>> listeners_;
+  Listeners listeners_;
 };
 
 }  // namespace sw

@@ -23,7 +23,8 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool real_time) {
 
 float Graphic::cross_fade_alpha() const {
   if (fade_.duration <= 0) return fade_.to;
-  const float t = std::clamp((Clock(engine(), fade_.real_time) - fade_.start) / fade_.duration, 0.f, 1.f);
+  const float t =
+      std::clamp((Clock(engine(), fade_.real_time) - fade_.start) / fade_.duration, 0.f, 1.f);
   return fade_.from + (fade_.to - fade_.from) * t;
 }
 

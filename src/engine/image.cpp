@@ -17,10 +17,14 @@ Vec2 SquareEdge(float degrees) {
 
 float StartAngle(FillOrigin origin) {
   switch (origin) {
-    case FillOrigin::kRight: return 0;
-    case FillOrigin::kTop: return 90;
-    case FillOrigin::kLeft: return 180;
-    case FillOrigin::kBottom: break;
+    case FillOrigin::kRight:
+      return 0;
+    case FillOrigin::kTop:
+      return 90;
+    case FillOrigin::kLeft:
+      return 180;
+    case FillOrigin::kBottom:
+      break;
   }
   return 270;
 }
@@ -46,9 +50,15 @@ void Image::Draw(DrawContext& context) {
   const Affine to_world = object().local_to_world();
   const Rect rect = object().local_rect();
   switch (type) {
-    case ImageType::kSimple: context.AddRect(to_world, AspectRect(rect), texture(), kWholeTexture, color); break;
-    case ImageType::kSliced: DrawSliced(context, to_world, rect, color); break;
-    case ImageType::kFilled: DrawFilled(context, to_world, AspectRect(rect), color); break;
+    case ImageType::kSimple:
+      context.AddRect(to_world, AspectRect(rect), texture(), kWholeTexture, color);
+      break;
+    case ImageType::kSliced:
+      DrawSliced(context, to_world, rect, color);
+      break;
+    case ImageType::kFilled:
+      DrawFilled(context, to_world, AspectRect(rect), color);
+      break;
   }
 }
 

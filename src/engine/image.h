@@ -19,7 +19,9 @@ enum class FillOrigin { kLeft, kRight, kBottom, kTop };
 template <>
 struct EnumNames<ImageType> {
   static constexpr std::pair<std::string_view, ImageType> kNames[] = {
-      {"simple", ImageType::kSimple}, {"sliced", ImageType::kSliced}, {"filled", ImageType::kFilled}};
+      {"simple", ImageType::kSimple},
+      {"sliced", ImageType::kSliced},
+      {"filled", ImageType::kFilled}};
 };
 template <>
 struct EnumNames<FillMethod> {
@@ -30,10 +32,11 @@ struct EnumNames<FillMethod> {
 };
 template <>
 struct EnumNames<FillOrigin> {
-  static constexpr std::pair<std::string_view, FillOrigin> kNames[] = {{"left", FillOrigin::kLeft},
-                                                                       {"right", FillOrigin::kRight},
-                                                                       {"bottom", FillOrigin::kBottom},
-                                                                       {"top", FillOrigin::kTop}};
+  static constexpr std::pair<std::string_view, FillOrigin> kNames[] = {
+      {"left", FillOrigin::kLeft},
+      {"right", FillOrigin::kRight},
+      {"bottom", FillOrigin::kBottom},
+      {"top", FillOrigin::kTop}};
 };
 
 /// A picture on a canvas; without a picture, a plain colour rectangle.

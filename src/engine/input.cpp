@@ -1,10 +1,9 @@
 #include "engine/input.h"
 
 #include <algorithm>
-#include <initializer_list>
-
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <initializer_list>
 
 #include "engine/collider.h"
 #include "engine/component.h"
@@ -20,13 +19,20 @@ using Type = PointerEventType;
 
 bool Implements(Component& c, Type type) {
   switch (type) {
-    case Type::kDown: return dynamic_cast<PointerDownHandler*>(&c);
-    case Type::kUp: return dynamic_cast<PointerUpHandler*>(&c);
-    case Type::kClick: return dynamic_cast<PointerClickHandler*>(&c);
-    case Type::kBeginDrag: return dynamic_cast<BeginDragHandler*>(&c);
-    case Type::kDrag: return dynamic_cast<DragHandler*>(&c);
-    case Type::kEndDrag: return dynamic_cast<EndDragHandler*>(&c);
-    case Type::kScroll: return dynamic_cast<ScrollHandler*>(&c);
+    case Type::kDown:
+      return dynamic_cast<PointerDownHandler*>(&c);
+    case Type::kUp:
+      return dynamic_cast<PointerUpHandler*>(&c);
+    case Type::kClick:
+      return dynamic_cast<PointerClickHandler*>(&c);
+    case Type::kBeginDrag:
+      return dynamic_cast<BeginDragHandler*>(&c);
+    case Type::kDrag:
+      return dynamic_cast<DragHandler*>(&c);
+    case Type::kEndDrag:
+      return dynamic_cast<EndDragHandler*>(&c);
+    case Type::kScroll:
+      return dynamic_cast<ScrollHandler*>(&c);
   }
   return false;
 }
@@ -49,13 +55,27 @@ Object* NearestTaking(Object* from, std::initializer_list<Type> types) {
 
 void Call(Component& c, Type type, const PointerEvent& event) {
   switch (type) {
-    case Type::kDown: dynamic_cast<PointerDownHandler&>(c).OnPointerDown(event); break;
-    case Type::kUp: dynamic_cast<PointerUpHandler&>(c).OnPointerUp(event); break;
-    case Type::kClick: dynamic_cast<PointerClickHandler&>(c).OnPointerClick(event); break;
-    case Type::kBeginDrag: dynamic_cast<BeginDragHandler&>(c).OnBeginDrag(event); break;
-    case Type::kDrag: dynamic_cast<DragHandler&>(c).OnDrag(event); break;
-    case Type::kEndDrag: dynamic_cast<EndDragHandler&>(c).OnEndDrag(event); break;
-    case Type::kScroll: dynamic_cast<ScrollHandler&>(c).OnScroll(event); break;
+    case Type::kDown:
+      dynamic_cast<PointerDownHandler&>(c).OnPointerDown(event);
+      break;
+    case Type::kUp:
+      dynamic_cast<PointerUpHandler&>(c).OnPointerUp(event);
+      break;
+    case Type::kClick:
+      dynamic_cast<PointerClickHandler&>(c).OnPointerClick(event);
+      break;
+    case Type::kBeginDrag:
+      dynamic_cast<BeginDragHandler&>(c).OnBeginDrag(event);
+      break;
+    case Type::kDrag:
+      dynamic_cast<DragHandler&>(c).OnDrag(event);
+      break;
+    case Type::kEndDrag:
+      dynamic_cast<EndDragHandler&>(c).OnEndDrag(event);
+      break;
+    case Type::kScroll:
+      dynamic_cast<ScrollHandler&>(c).OnScroll(event);
+      break;
   }
 }
 
@@ -117,8 +137,10 @@ bool Input::GetKeyDown(Key key) const { return keys_down_[static_cast<int>(key)]
 float Input::Axis(std::string_view name) const {
   float value = 0;
   auto key = [this](Key k) { return GetKey(k) ? 1.f : 0.f; };
-  if (name == "Horizontal") value = std::max(key(Key::kRight), key(Key::kD)) - std::max(key(Key::kLeft), key(Key::kA));
-  if (name == "Vertical") value = std::max(key(Key::kUp), key(Key::kW)) - std::max(key(Key::kDown), key(Key::kS));
+  if (name == "Horizontal")
+    value = std::max(key(Key::kRight), key(Key::kD)) - std::max(key(Key::kLeft), key(Key::kA));
+  if (name == "Vertical")
+    value = std::max(key(Key::kUp), key(Key::kW)) - std::max(key(Key::kDown), key(Key::kS));
   for (const auto& [axis, v] : virtual_axes_)
     if (axis == name) value += v;
   return std::clamp(value, -1.f, 1.f);
@@ -160,7 +182,8 @@ Collider* Input::SpriteColliderAt(Vec2 world) const {
         continue;
       const float z = o.position().z;
       const int sorting = SortingOrderOf(o);
-      if (!best.collider || z < best.z || (z == best.z && sorting >= best.sorting)) best = {collider, z, sorting};
+      if (!best.collider || z < best.z || (z == best.z && sorting >= best.sorting))
+        best = {collider, z, sorting};
     }
     for (const auto& child : o.children()) self(self, *child);
   };
@@ -194,7 +217,8 @@ void Input::Dispatch() {
       case Queued::Kind::kDown:
         if (!held_) BeginPress();
         break;
-      case Queued::Kind::kMove: break;
+      case Queued::Kind::kMove:
+        break;
       case Queued::Kind::kUp:
         if (held_) Release(true);
         break;

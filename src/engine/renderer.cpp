@@ -1,7 +1,6 @@
 #include "engine/renderer.h"
 
 #include <algorithm>
-
 #include <glm/common.hpp>
 
 namespace sw {

@@ -12,7 +12,7 @@ namespace sw {
 
 /// Maps world units to window pixels for one frame: the camera and the view's place in the window.
 struct Projection {
-  Vec2 camera{0, 0};       // world point at the view's centre
+  Vec2 camera{0, 0};  // world point at the view's centre
   float pixels_per_unit = 72;
   Vec2 view_center{640, 360};  // window pixels
 
@@ -25,7 +25,8 @@ struct Projection {
 /// Where renderers put their quads: the frame's draw list, its projection and the current clip.
 class DrawContext {
  public:
-  DrawContext(DrawList& list, const Projection& projection) : list_(list), projection_(projection) {}
+  DrawContext(DrawList& list, const Projection& projection)
+      : list_(list), projection_(projection) {}
 
   const Projection& projection() const { return projection_; }
   /// Where quads may show, in window pixels.

@@ -1,7 +1,6 @@
 #include "engine/scroller.h"
 
 #include <cmath>
-
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 

@@ -16,9 +16,7 @@ void Text::Draw(DrawContext& context) {
               object().local_rect(), shown_color());
 }
 
-bool Text::Hit(Vec2 world) const {
-  return (raycast_target || has_links()) && Covers(world);
-}
+bool Text::Hit(Vec2 world) const { return (raycast_target || has_links()) && Covers(world); }
 
 bool Text::TakesPointerEvent(PointerEventType type) const {
   return type == PointerEventType::kClick && has_links();

@@ -86,7 +86,7 @@ bool TextBlock::has_links(const std::string& text) {
 
 std::string_view TextBlock::LinkAt(Vec2 local) const {
   for (const LinkBox& box : link_boxes_)
-    if (box.rect.Contains(local)) return box.id;
+    if (box.rect.Contains(local)) return words_[box.word].link;
   return {};
 }
 
@@ -94,7 +94,8 @@ void TextBlock::Draw(DrawContext& context, TextCache& cache, const TextLook& loo
                      const Affine& to_world, Rect box, Color color) {
   Parse(look.text);
   link_boxes_.clear();
-  const float pixels_per_unit = std::hypot(to_world.c, to_world.d) * context.projection().pixels_per_unit;
+  const float pixels_per_unit =
+      std::hypot(to_world.c, to_world.d) * context.projection().pixels_per_unit;
   const float size_px = std::round(look.size * pixels_per_unit);
   if (!(size_px >= 1) || to_world.determinant() == 0) return;
   const float to_local = look.size / size_px;  // object units per rendered pixel
@@ -162,14 +163,15 @@ void TextBlock::DrawWords(DrawContext& context, TextCache& cache, const TextSour
     const float left = AlignIn(box, {line_width, 0}, look.align, look.vertical_align).x;
     const Vec2 size = p.entry->size_px * to_local;
     const Rect rect{{left + p.x, top - line_height * static_cast<float>(p.line + 1)}, size};
-    if (p.entry->texture >= 0) context.AddRect(to_world, rect, p.entry->texture, kWholeTexture, color);
+    if (p.entry->texture >= 0)
+      context.AddRect(to_world, rect, p.entry->texture, kWholeTexture, color);
     if (p.word->link.empty()) continue;
     // Words of one link on one line make one box, the spaces between them included.
     LinkBox* last = link_boxes_.empty() ? nullptr : &link_boxes_.back();
-    if (last && last->id == p.word->link && last->rect.min.y == rect.min.y) {
+    if (last && words_[last->word].link == p.word->link && last->rect.min.y == rect.min.y) {
       last->rect.size = rect.max() - last->rect.min;
     } else {
-      link_boxes_.push_back({rect, p.word->link});
+      link_boxes_.push_back({rect, static_cast<int>(p.word - words_.data())});
     }
   }
 }

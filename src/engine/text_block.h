@@ -62,7 +62,7 @@ class TextBlock {
   };
   struct LinkBox {
     Rect rect;
-    std::string_view id;
+    int word;  // the first word of the link
   };
   void Parse(const std::string& text);
   void DrawWords(DrawContext& context, TextCache& cache, const TextSource::Style& style,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/common.hpp>
 
 #include "engine/camera.h"
@@ -40,7 +39,8 @@ bool InsideMask(const Object& object, Vec2 world) {
   const RectMask* mask = object.Get<RectMask>();
   if (!mask || !mask->enabled()) return true;
   const Affine to_world = object.local_to_world();
-  return to_world.determinant() != 0 && object.local_rect().Contains(to_world.Inverse().Apply(world));
+  return to_world.determinant() != 0 &&
+         object.local_rect().Contains(to_world.Inverse().Apply(world));
 }
 
 }  // namespace
@@ -282,8 +282,8 @@ void View::DrawMargins(DrawList& list) const {
     // A stripe covers the points with x + y between c and c + stripe.
     const float first = std::floor((lo.x + lo.y - stripe) / period) * period;
     for (float c = first; c < hi.x + hi.y; c += period) {
-      const Vec2 corners[4] = {{c - lo.y, lo.y}, {c + stripe - lo.y, lo.y}, {c + stripe - hi.y, hi.y},
-                               {c - hi.y, hi.y}};
+      const Vec2 corners[4] = {
+          {c - lo.y, lo.y}, {c + stripe - lo.y, lo.y}, {c + stripe - hi.y, hi.y}, {c - hi.y, hi.y}};
       list.AddQuad(-1, corners, no_uv, kMarginStripe, band);
     }
   }
@@ -301,9 +301,9 @@ void View::Build(DrawList& list) {
   canvases_.clear();
   order_ = 0;
   for (Object* root : engine_.roots()) CollectSprites(*root, 0);
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasItem& a, const CanvasItem& b) {
-    return a.sorting_order < b.sorting_order;
-  });
+  std::stable_sort(
+      canvases_.begin(), canvases_.end(),
+      [](const CanvasItem& a, const CanvasItem& b) { return a.sorting_order < b.sorting_order; });
   for (const CanvasItem& item : canvases_) FitCanvas(*item.object->Get<Canvas>());
   // Farther sprites (larger z, the camera looking towards +z) draw first.
   std::sort(sprites_.begin(), sprites_.end(), [](const SpriteItem& a, const SpriteItem& b) {

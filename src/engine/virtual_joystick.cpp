@@ -28,9 +28,7 @@ void VirtualJoystick::OnDisable() {
   Set({0, 0});
 }
 
-float VirtualJoystick::reach() const {
-  return range > 0 ? range : object().rect_size().x * 0.5f;
-}
+float VirtualJoystick::reach() const { return range > 0 ? range : object().rect_size().x * 0.5f; }
 
 void VirtualJoystick::Follow(Vec2 screen_px) {
   const Vec3 world = engine().view().ScreenToWorld(screen_px);

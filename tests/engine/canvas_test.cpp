@@ -31,8 +31,10 @@ objects:
     components: [Canvas: {}]
     children:
       - name: Part
-        size: [)" + std::to_string(size.x) + ", " + std::to_string(size.y) + R"(]
-        components: [)" + components + R"(]
+        size: [)" + std::to_string(size.x) +
+                          ", " + std::to_string(size.y) + R"(]
+        components: [)" + components +
+                          R"(]
 )",
                       {"bar"}, [](Registry& r) { r.Add<LinkReader>("LinkReader"); });
   }
@@ -56,10 +58,12 @@ TEST_F(CanvasTest, LinearFillsShowTheirShareFromTheirOrigin) {
     Rect uv;
   } cases[] = {
       {"fillMethod: horizontal, fillAmount: 0.5", {{540, 310}, {100, 100}}, {{0, 0}, {0.5f, 1}}},
-      {"fillMethod: horizontal, fillOrigin: right, fillAmount: 0.5", {{640, 310}, {100, 100}},
+      {"fillMethod: horizontal, fillOrigin: right, fillAmount: 0.5",
+       {{640, 310}, {100, 100}},
        {{0.5f, 0}, {0.5f, 1}}},
       {"fillMethod: vertical, fillAmount: 0.25", {{540, 385}, {200, 25}}, {{0, 0.75f}, {1, 0.25f}}},
-      {"fillMethod: vertical, fillOrigin: top, fillAmount: 0.25", {{540, 310}, {200, 25}},
+      {"fillMethod: vertical, fillOrigin: top, fillAmount: 0.25",
+       {{540, 310}, {200, 25}},
        {{0, 0}, {1, 0.25f}}},
       {"fillMethod: horizontal, fillAmount: 3", {{540, 310}, {200, 100}}, {{0, 0}, {1, 1}}},
   };
@@ -70,7 +74,8 @@ TEST_F(CanvasTest, LinearFillsShowTheirShareFromTheirOrigin) {
     ASSERT_EQ(quads.size(), 1u);
     ExpectNear(quads[0].bounds().min, c.bounds.min);
     ExpectNear(quads[0].bounds().size, c.bounds.size);
-    Rect uv{glm::min(quads[0].uvs[0], quads[0].uvs[2]), glm::abs(quads[0].uvs[2] - quads[0].uvs[0])};
+    Rect uv{glm::min(quads[0].uvs[0], quads[0].uvs[2]),
+            glm::abs(quads[0].uvs[2] - quads[0].uvs[0])};
     ExpectNear(uv.min, c.uv.min);
     ExpectNear(uv.size, c.uv.size);
   }
@@ -92,8 +97,8 @@ TEST_F(CanvasTest, RadialFillSweepsFromItsOriginInItsDirection) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fields) + " " + std::to_string(c.amount));
-    StartWithPart("Image: {sprite: bar, type: filled, fillMethod: radial, " + std::string(c.fields) +
-                      ", fillAmount: " + std::to_string(c.amount) + "}",
+    StartWithPart("Image: {sprite: bar, type: filled, fillMethod: radial, " +
+                      std::string(c.fields) + ", fillAmount: " + std::to_string(c.amount) + "}",
                   {100, 100});
     float area = 0;
     for (const Quad& q : QuadsWithTexture(TextureOf("bar"))) {
@@ -180,8 +185,9 @@ objects:
 }
 
 TEST_F(CanvasTest, TextRendersAtTheSizeShownAndFreesWhatIsNoLongerShown) {
-  StartWithPart("Text: {text: Play, fontSize: 40, color: [0, 0, 1, 1], align: left, "
-                "verticalAlign: top}");
+  StartWithPart(
+      "Text: {text: Play, fontSize: 40, color: [0, 0, 1, 1], align: left, "
+      "verticalAlign: top}");
   std::vector<Quad> quads = QuadsWithTexture(1000);
   ASSERT_EQ(quads.size(), 1u);
   EXPECT_EQ(text_.rendered.back().style.size_px, 40);
@@ -213,17 +219,21 @@ TEST_F(CanvasTest, TextRendersAtTheSizeShownAndFreesWhatIsNoLongerShown) {
 }
 
 TEST_F(CanvasTest, TappingALinkSendsItsId) {
-  StartWithPart("Text: {text: 'Read <link=privacy>our policy</link> today', fontSize: 20, align: "
-                "left}, LinkReader: {}",
-                {400, 100});
+  StartWithPart(
+      "Text: {text: 'Read <link=privacy>our policy</link> today', fontSize: 20, align: "
+      "left}, LinkReader: {}",
+      {400, 100});
   Draw();
   // Words of 20 px are 10 px a letter, spaced 10 px: "Read" 440..480, the link 490..590 (with
   // the space between its words), "today" 600..650; the line spans y 350..370.
   struct Tap {
     Vec2 at;
     std::vector<std::string> opened;
-  } taps[] = {{{500, 360}, {"privacy"}}, {{545, 360}, {"privacy"}}, {{460, 360}, {}},
-              {{620, 360}, {}},          {{500, 330}, {}}};
+  } taps[] = {{{500, 360}, {"privacy"}},
+              {{545, 360}, {"privacy"}},
+              {{460, 360}, {}},
+              {{620, 360}, {}},
+              {{500, 330}, {}}};
   for (const Tap& tap : taps) {
     LinkReader& reader = *Find("Part").Get<LinkReader>();
     reader.opened.clear();

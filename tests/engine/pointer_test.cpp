@@ -13,6 +13,9 @@
 namespace sw {
 namespace {
 
+using testing::ExpectNear;
+using testing::Quad;
+
 std::vector<std::string>& Log() {
   static std::vector<std::string> log;
   return log;
@@ -29,11 +32,24 @@ class Recorder : public Component {
   void OnMouseUpAsButton() override { Note("as button"); }
 };
 
+/// Keeps its object under the pointer while dragged, as the game's tools do.
+class Follower : public Component, public DragHandler {
+ public:
+  void OnMouseDrag() override { Follow(); }
+  void OnDrag(const PointerEvent&) override { Follow(); }
+  void Follow() {
+    object().set_position(engine().view().ScreenToWorld(engine().input().pointer()));
+  }
+};
+
 class PointerTest : public testing::ViewTest {
  protected:
   PointerTest() { Log().clear(); }
   Engine& StartPointerScene(const std::string& scene) {
-    return StartScene(scene, {"box"}, [](Registry& r) { r.Add<Recorder>("Recorder"); });
+    return StartScene(scene, {"box"}, [](Registry& r) {
+      r.Add<Recorder>("Recorder");
+      r.Add<Follower>("Follower");
+    });
   }
   std::vector<std::string> TakeLog() { return std::exchange(Log(), {}); }
   int Count(const std::string& entry) {
@@ -64,9 +80,14 @@ TEST_F(PointerTest, SpriteDragAndReleaseGoToThePressedObject) {
     Vec2 release_at;
     Lines expected;
   } cases[] = {
-      {"tapped", {}, {640, 360},
-       {"Tool mouse down", "Tool mouse drag", "Tool mouse drag", "Tool mouse up", "Tool as button"}},
-      {"released elsewhere", {}, {100, 100},
+      {"tapped",
+       {},
+       {640, 360},
+       {"Tool mouse down", "Tool mouse drag", "Tool mouse drag", "Tool mouse up",
+        "Tool as button"}},
+      {"released elsewhere",
+       {},
+       {100, 100},
        {"Tool mouse down", "Tool mouse drag", "Tool mouse drag", "Tool mouse up"}},
       {"collider disabled",
        [](Engine& e) { e.Find("Tool")->Get<Collider>()->set_enabled(false); },
@@ -132,9 +153,12 @@ objects:
           - Image: {}
           - Recorder: {}
           - PointerBindings:
-              press: )" + Note("Ui/Tool", "press") + R"(
-              drag: )" + Note("Ui/Tool", "drag") + R"(
-              release: )" + Note("Ui/Tool", "release") + R"(
+              press: )" + Note("Ui/Tool", "press") +
+                            R"(
+              drag: )" + Note("Ui/Tool", "drag") +
+                            R"(
+              release: )" + Note("Ui/Tool", "release") +
+                            R"(
       - name: Target
         position: [400, 0]
 )";
@@ -155,7 +179,35 @@ objects:
     if (c.after_first_step) c.after_first_step(engine);
     Move({760, 300});
     Release({1000, 100});  // moved on the way: a last step first
-    EXPECT_EQ(TakeLog(), (Lines{"Tool press", "Tool drag", "Tool drag", "Tool drag", "Tool release"}));
+    EXPECT_EQ(TakeLog(),
+              (Lines{"Tool press", "Tool drag", "Tool drag", "Tool drag", "Tool release"}));
+  }
+}
+
+TEST_F(PointerTest, DraggedSpritesAndCanvasPartsStayUnderThePointer) {
+  const char* kinds[] = {
+      "  - name: Tool\n    position: [3, 20]\n    components: [SpriteRenderer: {sprite: box}, "
+      "BoxCollider: {}, Follower: {}]\n",
+      "  - name: Ui\n    components: [Canvas: {}]\n    children:\n      - name: Tool\n"
+      "        size: [72, 72]\n        components: [Image: {sprite: box}, Follower: {}]\n",
+  };
+  for (const char* kind : kinds) {
+    SCOPED_TRACE(kind);
+    StartPointerScene(std::string("objects:\n  - name: Camera\n    position: [3, 20, -10]\n"
+                                  "    components: [Camera: {}]\n") +
+                      kind);
+    const Vec2 window{3000, 1000};  // with margins: the view starts at x = 389
+    Draw(window);
+    Press({1500, 500});
+    for (Vec2 at : {Vec2{1700, 420}, Vec2{2100, 900}}) {
+      Move(at);
+      Frame();
+      const std::vector<Quad> quads = QuadsWithTexture(TextureOf("box"), window);
+      ASSERT_EQ(quads.size(), 1u);
+      ExpectNear(quads[0].bounds().center(), at, 0.01f);
+      EXPECT_NEAR(Find("Tool").position().z, 0, 1e-5f);
+    }
+    Release({2100, 900});
   }
 }
 
@@ -220,8 +272,7 @@ TEST_F(PointerTest, CoveringPartsBlockSpritesUnlessHiddenDisabledOrClearOfHits) 
 )");
     Object& overlay = *engine.Find("Overlay");
     if (c.change) c.change(overlay);
-    EXPECT_EQ(engine.input().PressTargetAt({640, 360}),
-              c.blocked ? &overlay : engine.Find("Tool"));
+    EXPECT_EQ(engine.input().PressTargetAt({640, 360}), c.blocked ? &overlay : engine.Find("Tool"));
     Press({640, 360});
     Release({640, 360});
     EXPECT_EQ(TakeLog().empty(), c.blocked);
@@ -242,9 +293,12 @@ objects:
           - Image: {}
           - Recorder: {}
           - PointerBindings:
-              beginDrag: )" + Note("Ui/Tool", "begin") + R"(
-              drag: )" + Note("Ui/Tool", "drag") + R"(
-              endDrag: )" + Note("Ui/Tool", "end") + R"(
+              beginDrag: )" + Note("Ui/Tool", "begin") +
+                                     R"(
+              drag: )" + Note("Ui/Tool", "drag") +
+                                     R"(
+              endDrag: )" + Note("Ui/Tool", "end") +
+                                     R"(
 )");
   Press({640, 360});
   Move({645, 360});  // inside the drag threshold
@@ -278,7 +332,8 @@ TEST_F(PointerTest, LosingFocusReleasesWithoutATap) {
         size: [100, 100]
         components:
           - Image: {}
-          - Button: {onClick: )" + Note("Tool", "click") + R"(}
+          - Button: {onClick: )" + Note("Tool", "click") +
+                                     R"(}
 )");
   Press({640, 360});
   Frame([&] { engine.input().PointerCancel(); });

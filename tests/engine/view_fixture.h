@@ -1,9 +1,8 @@
 #pragma once
 // Scenes drawn headless: the draw list read back as quads, and a text renderer that only measures.
 
-#include <glm/common.hpp>
-
 #include <cmath>
+#include <glm/common.hpp>
 #include <string>
 #include <vector>
 
@@ -77,6 +76,9 @@ inline void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
 
 class ViewTest : public EngineTest {
  protected:
+  // The engine goes first: its view hands the text renderer back its textures.
+  ~ViewTest() override { engine_.reset(); }
+
   /// Starts one scene with pictures of the given names (each 108 pixels square: one world unit).
   Engine& StartScene(const std::string& scene, const std::vector<std::string>& pictures = {},
                      const std::function<void(Registry&)>& add_types = {}) {
@@ -96,12 +98,20 @@ class ViewTest : public EngineTest {
       if (q.texture == texture) out.push_back(q);
     return out;
   }
-  int TextureOf(const std::string& picture) { return engine_->assets().LoadSprite(picture)->texture; }
+  int TextureOf(const std::string& picture) {
+    return engine_->assets().LoadSprite(picture)->texture;
+  }
 
   // ---- pointer, in window pixels; each call runs one frame ----
-  void Press(Vec2 p) { Frame([&] { engine_->input().PointerDown(p); }); }
-  void Move(Vec2 p) { Frame([&] { engine_->input().PointerMove(p); }); }
-  void Release(Vec2 p) { Frame([&] { engine_->input().PointerUp(p); }); }
+  void Press(Vec2 p) {
+    Frame([&] { engine_->input().PointerDown(p); });
+  }
+  void Move(Vec2 p) {
+    Frame([&] { engine_->input().PointerMove(p); });
+  }
+  void Release(Vec2 p) {
+    Frame([&] { engine_->input().PointerUp(p); });
+  }
   void Frame(const std::function<void()>& feed = {}, float seconds = 1.f / 60) {
     if (feed) feed();
     engine_->Step(seconds);

@@ -1,5 +1,5 @@
-// The view: its place in the window, the camera's units, canvas layout, margins, sprite geometry and
-// the drawing order.
+// The view: its place in the window, the camera's units, canvas layout, margins, sprite geometry
+// and the drawing order.
 
 #include "engine/camera.h"
 #include "engine/sprite_renderer.h"
@@ -60,6 +60,12 @@ objects:
   ExpectNear({corner.x, corner.y}, {3 - 11.11f, 15});
   ExpectNear(view.ScreenToWindow(view.WorldToScreen(corner)), {389, 1000});
   EXPECT_NEAR(engine.Find("Camera")->Get<Camera>()->orthographic_size(), 5, 1e-5f);
+
+  // A notch along the top of the window: the safe area, read in screen pixels (y up).
+  view.SetWindowSize({2400, 1080});
+  view.SetSafeArea({{0, 100}, {2400, 980}});
+  ExpectNear(view.safe_area().min, {0, 0});
+  ExpectNear(view.safe_area().size, {2400, 980});
 }
 
 TEST_F(ViewTest, SpriteFollowsPositionRotationScaleAndMirroring) {
@@ -74,13 +80,23 @@ TEST_F(ViewTest, SpriteFollowsPositionRotationScaleAndMirroring) {
       {"moved, turned and stretched",
        "position: [2, 1]\n    rotation: 90\n    scale: [2, 1]\n    components: [SpriteRenderer: "
        "{sprite: box}]",
-       {820, 360}, {0, 1}, {748, 216}},
-      {"flipped", "components: [SpriteRenderer: {sprite: box, flipX: true}]", {604, 396}, {1, 1},
+       {820, 360},
+       {0, 1},
+       {748, 216}},
+      {"flipped",
+       "components: [SpriteRenderer: {sprite: box, flipX: true}]",
+       {604, 396},
+       {1, 1},
        {676, 324}},
-      {"mirrored by scale", "scale: [-1, 1]\n    components: [SpriteRenderer: {sprite: box}]",
-       {676, 396}, {0, 1}, {604, 324}},
+      {"mirrored by scale",
+       "scale: [-1, 1]\n    components: [SpriteRenderer: {sprite: box}]",
+       {676, 396},
+       {0, 1},
+       {604, 324}},
       {"flipped about a corner pivot",
-       "components: [SpriteRenderer: {sprite: box, pivot: [0, 0], flipX: true}]", {568, 360}, {1, 1},
+       "components: [SpriteRenderer: {sprite: box, pivot: [0, 0], flipX: true}]",
+       {568, 360},
+       {1, 1},
        {640, 288}},
   };
   for (const Case& c : cases) {
@@ -92,8 +108,10 @@ TEST_F(ViewTest, SpriteFollowsPositionRotationScaleAndMirroring) {
     ExpectNear(quads[0].uvs[0], c.lower_left_uv);
     ExpectNear(quads[0].corners[2], c.upper_right);
   }
-  StartScene("objects:\n  - name: Box\n    scale: [0, 1]\n    components: [SpriteRenderer: {sprite: box}]\n",
-             {"box"});
+  StartScene(
+      "objects:\n  - name: Box\n    scale: [0, 1]\n    components: [SpriteRenderer: {sprite: "
+      "box}]\n",
+      {"box"});
   EXPECT_TRUE(QuadsWithTexture(TextureOf("box")).empty());
 }
 
@@ -105,6 +123,9 @@ objects:
     children:
       - name: Panel
         components: [Image: {sprite: panel}]
+  - name: Caption
+    position: [1, 0]
+    components: [WorldText: {text: Hi, size: 0.5, align: left, sortingOrder: 1}]
   - name: Front
     components: [SpriteRenderer: {sprite: front, sortingOrder: 1}]
   - name: First
@@ -125,9 +146,15 @@ objects:
 )",
              {"panel", "front", "far", "first", "second", "popup"});
   std::vector<int> order;
-  for (const Quad& q : Draw()) order.push_back(q.texture);
-  EXPECT_EQ(order, (std::vector<int>{TextureOf("far"), TextureOf("first"), TextureOf("second"),
-                                     TextureOf("front"), TextureOf("popup"), TextureOf("panel")}));
+  const std::vector<Quad> quads = Draw();
+  for (const Quad& q : quads) order.push_back(q.texture);
+  const int caption = 1000;  // the first text rendered
+  EXPECT_EQ(order,
+            (std::vector<int>{TextureOf("far"), TextureOf("first"), TextureOf("second"), caption,
+                              TextureOf("front"), TextureOf("popup"), TextureOf("panel")}));
+  // A world text is sized in world units: half a unit is 36 pixels here, "Hi" 36 wide.
+  ExpectNear(quads[3].bounds().min, {712, 342});
+  ExpectNear(quads[3].bounds().size, {36, 36});
 }
 
 TEST_F(ViewTest, CanvasAnchorsFollowTheViewAndMarginsHideWhatIsOutside) {
@@ -176,7 +203,8 @@ objects:
       const bool margin = q.texture == -1;
       margin_quads += margin;
       if (margin) {  // margins draw only outside the view
-        EXPECT_TRUE(q.clip.max().x <= c.view.min.x + 0.01f || q.clip.min.x >= c.view.max().x - 0.01f);
+        EXPECT_TRUE(q.clip.max().x <= c.view.min.x + 0.01f ||
+                    q.clip.min.x >= c.view.max().x - 0.01f);
       } else if (c.margins) {  // and the rest only inside it
         ExpectNear(q.clip.min, c.view.min);
         ExpectNear(q.clip.size, c.view.size);
