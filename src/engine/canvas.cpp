@@ -5,7 +5,7 @@
 
 namespace sw {
 
-void Canvas::Awake() {
+void Canvas::OnEnable() {
   // Fitted at once, so that start steps already read the laid-out positions.
   if (!nested()) engine().view().FitCanvas(*this);
 }

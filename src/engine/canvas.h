@@ -11,7 +11,7 @@ namespace sw {
 class Canvas : public Component {
  public:
   void Describe(Fields& fields) override { fields.Optional("sortingOrder", sorting_order); }
-  void Awake() override;
+  void OnEnable() override;
 
   /// Canvases draw by this, then in tree order; all of them over the sprites.
   int sorting_order = 0;

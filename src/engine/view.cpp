@@ -212,7 +212,7 @@ Graphic* View::HitInTree(Object& object, Vec2 world, std::vector<Ref<Component>>
   return top;
 }
 
-Graphic* View::CanvasHits(Vec2 world, std::vector<Ref<Component>>* all) const {
+Graphic* View::FindCanvasHits(Vec2 world, std::vector<Ref<Component>>* all) const {
   std::vector<CanvasItem> canvases;
   CollectCanvases(canvases);
   Graphic* top = nullptr;
@@ -224,12 +224,12 @@ Graphic* View::CanvasHits(Vec2 world, std::vector<Ref<Component>>* all) const {
   return top;
 }
 
-Graphic* View::CanvasHitAt(Vec2 world) const { return CanvasHits(world, nullptr); }
+Graphic* View::CanvasHitAt(Vec2 world) const { return FindCanvasHits(world, nullptr); }
 
 std::vector<Ref<Component>> View::CanvasHits(Vec2 screen_px) const {
   std::vector<Ref<Component>> hits;
   const Vec3 world = ScreenToWorld(screen_px);
-  CanvasHits({world.x, world.y}, &hits);
+  FindCanvasHits({world.x, world.y}, &hits);
   return hits;
 }
 

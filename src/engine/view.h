@@ -110,7 +110,7 @@ class View {
   void DrawCanvasTree(Object& object, DrawContext& context);
   void DrawMargins(DrawList& list) const;
   Graphic* HitInTree(Object& object, Vec2 world, std::vector<Ref<Component>>* all) const;
-  Graphic* CanvasHits(Vec2 world, std::vector<Ref<Component>>* all) const;
+  Graphic* FindCanvasHits(Vec2 world, std::vector<Ref<Component>>* all) const;
 
   Engine& engine_;
   Vec2 window_px_{1280, 720};

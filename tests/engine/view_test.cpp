@@ -46,10 +46,14 @@ TEST_F(ViewTest, FollowsTheWindowWithinItsShapesAndCentresBeyond) {
 TEST_F(ViewTest, ScreenAndWorldMeetThroughTheCamera) {
   Engine& engine = StartScene(R"(
 objects:
+  - name: Ui
+    components: [Canvas: {}]
   - name: Camera
     position: [3, 20, -10]
     components: [Camera: {}]
 )");
+  // Laid around the camera before any start step, though enabled before it.
+  EXPECT_EQ(engine.Find("Ui")->position(), Vec3(3, 20, 0));
   View& view = engine.view();
   view.SetWindowSize({3000, 1000});  // margins left and right: the view starts at x = 389
   const Vec3 centre = view.ScreenToWorld({1111, 500});
