@@ -23,4 +23,7 @@ class Canvas : public Component {
 /// Clips the parts below its object to its rectangle, in drawing and in hits.
 class RectMask : public Component {};
 
+/// Makes its object and everything below it transparent to the pointer (hints, decorations).
+class IgnoreHits : public Component {};
+
 }  // namespace sw

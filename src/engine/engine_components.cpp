@@ -36,6 +36,7 @@ void RegisterEngineComponents(Registry& registry) {
   registry.Add<WorldText>("WorldText");
   registry.Add<Canvas>("Canvas", Placement::kCanvas);
   registry.Add<RectMask>("RectMask", Placement::kCanvas);
+  registry.Add<IgnoreHits>("IgnoreHits", Placement::kCanvas);
   registry.Add<Image>("Image", Placement::kCanvas);
   registry.Add<Text>("Text", Placement::kCanvas);
   registry.Add<Button>("Button", Placement::kCanvas);

@@ -191,6 +191,8 @@ void View::CollectCanvases(std::vector<CanvasItem>& out) const {
 
 Graphic* View::HitInTree(Object& object, Vec2 world, std::vector<Ref<Component>>* all) const {
   if (!object.active_self() || !object.alive()) return nullptr;
+  if (const IgnoreHits* ignore = object.Get<IgnoreHits>(); ignore && ignore->enabled())
+    return nullptr;
   Graphic* top = nullptr;
   auto found = [&](Graphic* graphic) {
     if (!top) top = graphic;

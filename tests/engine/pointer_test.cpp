@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/collider.h"
 #include "engine/image.h"
 #include "engine/scroller.h"
@@ -257,6 +258,7 @@ TEST_F(PointerTest, CoveringPartsBlockSpritesUnlessHiddenDisabledOrClearOfHits) 
       {"popup hidden", [](Object& o) { o.SetActive(false); }, false},
       {"image disabled", [](Object& o) { o.Get<Image>()->set_enabled(false); }, false},
       {"no hits", [](Object& o) { o.Get<Image>()->raycast_target = false; }, false},
+      {"under a part that ignores hits", [](Object& o) { o.parent()->Add<IgnoreHits>(); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
