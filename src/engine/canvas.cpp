@@ -12,7 +12,7 @@ void Canvas::OnEnable() {
 
 bool Canvas::nested() const {
   const Object* parent = object().parent();
-  return parent && parent->rect();
+  return parent && parent->GetInParent<Canvas>();
 }
 
 }  // namespace sw

@@ -5,9 +5,9 @@
 
 namespace sw {
 
-/// The root of a canvas tree. Its rectangle is the view in canvas units (720 across the short
-/// side of the view's reference, the other side following the window) and its transform maps
-/// canvas units into world units around the camera, so canvas parts and sprites share positions.
+/// The root of a canvas tree. Its rectangle is the view in canvas units (720 up a landscape view,
+/// 720 across a portrait one, the other side following the window) and its transform maps canvas
+/// units into world units around the camera, so canvas parts and sprites share positions.
 class Canvas : public Component {
  public:
   void Describe(Fields& fields) override { fields.Optional("sortingOrder", sorting_order); }
