@@ -76,6 +76,12 @@ Engine::Engine(EngineOptions options, TextureSource& textures, AudioBackend& aud
     build_list_ = BuildList::Read(assets_->File(options_.build_list));
 }
 
+Engine::Engine(EngineOptions options, TextureSource& textures, AudioBackend& audio,
+               TextSource& text)
+    : Engine(std::move(options), textures, audio) {
+  view_->set_text_source(&text);
+}
+
 Engine::~Engine() {
   UnloadScene();
   for (auto& root : kept_roots_) DestroyNow(*root);

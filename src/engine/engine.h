@@ -65,6 +65,8 @@ struct EngineOptions {
 class Engine {
  public:
   Engine(EngineOptions options, TextureSource& textures, AudioBackend& audio);
+  /// Also renders the texts that the view draws through `text`, which must outlive the engine.
+  Engine(EngineOptions options, TextureSource& textures, AudioBackend& audio, TextSource& text);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
