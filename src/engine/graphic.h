@@ -2,14 +2,14 @@
 // Canvas parts drawn with a colour (images and texts): their colour, their alpha cross-fade and
 // whether they take pointer hits.
 
+#include "engine/drawable.h"
 #include "engine/math.h"
-#include "engine/renderer.h"
 #include "engine/tinted.h"
 
 namespace sw {
 
 /// A canvas part with a colour that can take pointer hits.
-class Graphic : public Renderer, public Tinted {
+class Graphic : public Drawable, public Tinted {
  public:
   void Describe(Fields& fields) override {
     fields.Optional("color", color_);

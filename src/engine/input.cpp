@@ -7,9 +7,9 @@
 
 #include "engine/collider.h"
 #include "engine/component.h"
+#include "engine/drawable.h"
 #include "engine/engine.h"
 #include "engine/graphic.h"
-#include "engine/renderer.h"
 #include "engine/view.h"
 
 namespace sw {
@@ -100,8 +100,8 @@ void SendMouse(Object* object, void (Component::*step)()) {
 }
 
 int SortingOrderOf(const Object& object) {
-  const Renderer* renderer = object.Get<Renderer>();
-  return renderer ? renderer->sorting_order : 0;
+  const Drawable* drawable = object.Get<Drawable>();
+  return drawable ? drawable->sorting_order : 0;
 }
 
 }  // namespace

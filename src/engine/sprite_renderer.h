@@ -2,13 +2,13 @@
 // Sprites: pictures placed in the world.
 
 #include "engine/assets.h"
-#include "engine/renderer.h"
+#include "engine/drawable.h"
 #include "engine/tinted.h"
 
 namespace sw {
 
 /// A picture in the world, 108 of its pixels to a unit, following its object's transform.
-class SpriteRenderer : public Renderer, public Tinted {
+class SpriteRenderer : public Drawable, public Tinted {
  public:
   void Describe(Fields& fields) override {
     fields.Optional("sprite", sprite);

@@ -38,7 +38,7 @@ class Text : public Graphic, public PointerClickHandler, public PointerEventFilt
 };
 
 /// A text placed in the world among the sprites; its size is in world units.
-class WorldText : public Renderer, public Tinted {
+class WorldText : public Drawable, public Tinted {
  public:
   WorldText() { look.size = 0.5f; }
   void Describe(Fields& fields) override;

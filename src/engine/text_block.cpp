@@ -117,7 +117,7 @@ void TextBlock::Draw(DrawContext& context, TextCache& cache, const TextLook& loo
     return;
   }
   if (look.wrap) style.wrap_px = std::round(box.size.x / to_local);
-  const TextCache::Entry& entry = cache.Get(plain_, style, context.frame);
+  const TextCache::Entry& entry = cache.Get(plain_, style, context.frame());
   if (entry.texture < 0) return;
   const Vec2 size = entry.size_px * to_local;
   context.AddRect(to_world, {AlignIn(box, size, look.align, look.vertical_align), size},
@@ -127,7 +127,7 @@ void TextBlock::Draw(DrawContext& context, TextCache& cache, const TextLook& loo
 void TextBlock::DrawWords(DrawContext& context, TextCache& cache, const TextSource::Style& style,
                           const TextLook& look, const Affine& to_world, Rect box, Color color) {
   const float to_local = look.size / style.size_px;
-  float space = cache.Get(" ", style, context.frame).size_px.x * to_local;
+  float space = cache.Get(" ", style, context.frame()).size_px.x * to_local;
   if (space <= 0) space = look.size * 0.3f;
   const float width = look.wrap ? box.size.x : std::numeric_limits<float>::infinity();
 
@@ -141,7 +141,7 @@ void TextBlock::DrawWords(DrawContext& context, TextCache& cache, const TextSour
   std::vector<Placed> placed;
   std::vector<float> line_widths{0};
   for (const Word& word : words_) {
-    const TextCache::Entry& entry = cache.Get(word.text, style, context.frame);
+    const TextCache::Entry& entry = cache.Get(word.text, style, context.frame());
     const float w = entry.size_px.x * to_local;
     float& line = line_widths.back();
     if (word.line_break || (line > 0 && line + space + w > width)) {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/drawable.h"
 #include "engine/fields.h"
-#include "engine/renderer.h"
 #include "engine/text_cache.h"
 
 namespace sw {

@@ -247,16 +247,16 @@ void View::CollectSprites(Object& object, float parent_depth) {
     }
   }
   for (const auto& c : object.components())
-    if (auto* renderer = dynamic_cast<Renderer*>(c.get()); renderer && renderer->enabled())
-      sprites_.push_back({renderer->sorting_order, depth, order_++, renderer});
+    if (auto* drawable = dynamic_cast<Drawable*>(c.get()); drawable && drawable->enabled())
+      sprites_.push_back({drawable->sorting_order, depth, order_++, drawable});
   for (const auto& child : object.children()) CollectSprites(*child, depth);
 }
 
 void View::DrawCanvasTree(Object& object, DrawContext& context) {
   if (!object.active_self() || !object.alive()) return;
   for (const auto& c : object.components())
-    if (auto* renderer = dynamic_cast<Renderer*>(c.get()); renderer && renderer->enabled())
-      renderer->Draw(context);
+    if (auto* drawable = dynamic_cast<Drawable*>(c.get()); drawable && drawable->enabled())
+      drawable->Draw(context);
   const DrawContext::Clip saved = context.clip();
   if (const RectMask* mask = object.Get<RectMask>(); mask && mask->enabled())
     context.ClipTo(WindowBounds(object, context.projection()));
@@ -315,17 +315,16 @@ void View::Build(DrawList& list) {
   });
 
   const Projection projection = MakeProjection();
-  DrawContext context(list, projection);
-  context.frame = engine_.time().frame;
+  DrawContext context(list, projection, engine_.time().frame);
   // Nothing shows in the margins: things parked outside the view stay hidden.
   const DrawContext::Clip whole{has_margins, view};
   context.set_clip(whole);
-  for (const SpriteItem& item : sprites_) item.renderer->Draw(context);
+  for (const SpriteItem& item : sprites_) item.drawable->Draw(context);
   for (const CanvasItem& item : canvases_) {
     context.set_clip(whole);
     DrawCanvasTree(*item.object, context);
   }
-  texts_.Sweep(context.frame);
+  texts_.Sweep(context.frame());
 }
 
 }  // namespace sw

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "engine/drawable.h"
 #include "engine/math.h"
 #include "engine/ref.h"
-#include "engine/renderer.h"
 #include "engine/text_cache.h"
 
 namespace sw {
@@ -97,7 +97,7 @@ class View {
     int sorting_order;
     float depth;
     int order;
-    Renderer* renderer;
+    Drawable* drawable;
   };
   struct CanvasItem {
     int sorting_order;

@@ -1,4 +1,4 @@
-#include "engine/renderer.h"
+#include "engine/drawable.h"
 
 #include <algorithm>
 #include <glm/common.hpp>

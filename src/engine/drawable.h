@@ -1,5 +1,5 @@
 #pragma once
-// Renderers: the components that add quads to a frame. Outside canvases they are drawn by sorting
+// Drawables: the components that add quads to a frame. Outside canvases they are drawn by sorting
 // order, then depth (farther first), then tree order; under a canvas, in tree order over all
 // sprites, clipped by the masks above them.
 
@@ -22,11 +22,11 @@ struct Projection {
   }
 };
 
-/// Where renderers put their quads: the frame's draw list, its projection and the current clip.
+/// Where drawables put their quads: the frame's draw list, its projection and the current clip.
 class DrawContext {
  public:
-  DrawContext(DrawList& list, const Projection& projection)
-      : list_(list), projection_(projection) {}
+  DrawContext(DrawList& list, const Projection& projection, long frame)
+      : list_(list), projection_(projection), frame_(frame) {}
 
   const Projection& projection() const { return projection_; }
   /// Where quads may show, in window pixels.
@@ -39,7 +39,7 @@ class DrawContext {
   /// Narrows the clip to a window rectangle; quads outside every clip are left out.
   void ClipTo(Rect window_rect);
   /// The engine's frame counter (texts use it to keep their textures while shown).
-  long frame = 0;
+  long frame() const { return frame_; }
 
   /// A quad by its corners in world units (in order around it), in a straight-alpha colour;
   /// texture -1 draws plain colour. Fully transparent quads are left out.
@@ -50,11 +50,12 @@ class DrawContext {
  private:
   DrawList& list_;
   const Projection& projection_;
+  long frame_;
   Clip clip_;
 };
 
 /// Anything a frame draws: sprites, texts, canvas parts and effects.
-class Renderer : public Component {
+class Drawable : public Component {
  public:
   /// Adds this frame's quads; called only while the component is enabled and its object shown.
   virtual void Draw(DrawContext& context) = 0;
