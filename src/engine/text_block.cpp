@@ -23,6 +23,7 @@ void TextLook::Describe(Fields& fields, std::string_view size_name) {
   fields.Optional("verticalAlign", vertical_align);
   fields.Optional("outlineColor", outline_color);
   fields.Optional("outlineWidth", outline_width);
+  fields.Optional("linkColor", link_color);
 }
 
 Vec2 AlignIn(Rect box, Vec2 size, TextAlign align, TextVerticalAlign vertical_align) {
@@ -124,6 +125,18 @@ void TextBlock::Draw(DrawContext& context, TextCache& cache, const TextLook& loo
                   entry.texture, kWholeTexture, shown);
 }
 
+const TextCache::Entry& TextBlock::LinkWord(DrawContext& context, TextCache& cache,
+                                            TextSource::Style style, const TextLook& look,
+                                            const std::string& word, Color& color) {
+  // Outlined words are rendered in the link's colour; plain ones take it when drawn.
+  if (style.outline_px > 0) {
+    style.fill = look.link_color;
+  } else {
+    color = {look.link_color.r, look.link_color.g, look.link_color.b, color.a * look.link_color.a};
+  }
+  return cache.Get(word, style, context.frame());
+}
+
 void TextBlock::DrawWords(DrawContext& context, TextCache& cache, const TextSource::Style& style,
                           const TextLook& look, const Affine& to_world, Rect box, Color color) {
   const float to_local = look.size / style.size_px;
@@ -163,8 +176,12 @@ void TextBlock::DrawWords(DrawContext& context, TextCache& cache, const TextSour
     const float left = AlignIn(box, {line_width, 0}, look.align, look.vertical_align).x;
     const Vec2 size = p.entry->size_px * to_local;
     const Rect rect{{left + p.x, top - line_height * static_cast<float>(p.line + 1)}, size};
-    if (p.entry->texture >= 0)
-      context.AddRect(to_world, rect, p.entry->texture, kWholeTexture, color);
+    Color word_color = color;
+    const TextCache::Entry& shown =
+        p.word->link.empty() ? *p.entry
+                             : LinkWord(context, cache, style, look, p.word->text, word_color);
+    if (shown.texture >= 0)
+      context.AddRect(to_world, rect, shown.texture, kWholeTexture, word_color);
     if (p.word->link.empty()) continue;
     // Words of one link on one line make one box, the spaces between them included.
     LinkBox* last = link_boxes_.empty() ? nullptr : &link_boxes_.back();

@@ -36,6 +36,8 @@ struct TextLook {
   TextVerticalAlign vertical_align = TextVerticalAlign::kMiddle;
   Color outline_color{0, 0, 0, 1};
   float outline_width = 0;
+  /// The colour of the words of links (the palette's blue).
+  Color link_color{0x4f / 255.f, 0x93 / 255.f, 0xec / 255.f, 1};
   /// Breaks lines at the box's width.
   bool wrap = false;
 
@@ -65,6 +67,9 @@ class TextBlock {
     int word;  // the first word of the link
   };
   void Parse(const std::string& text);
+  /// A link's word as drawn: its texture, and `color` turned to the link's colour.
+  const TextCache::Entry& LinkWord(DrawContext& context, TextCache& cache, TextSource::Style style,
+                                   const TextLook& look, const std::string& word, Color& color);
   void DrawWords(DrawContext& context, TextCache& cache, const TextSource::Style& style,
                  const TextLook& look, const Affine& to_world, Rect box, Color color);
 

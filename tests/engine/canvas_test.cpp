@@ -223,7 +223,13 @@ TEST_F(CanvasTest, TappingALinkSendsItsId) {
       "Text: {text: 'Read <link=privacy>our policy</link> today', fontSize: 20, align: "
       "left}, LinkReader: {}",
       {400, 100});
-  Draw();
+  const std::vector<Quad> words = Draw();  // Read, our, policy, today
+  ASSERT_EQ(words.size(), 4u);
+  const Color link = Find("Part").Get<Text>()->look.link_color;
+  EXPECT_EQ(words[0].color, (Color{1, 1, 1, 1}));
+  EXPECT_EQ(words[1].color, link);
+  EXPECT_EQ(words[2].color, link);
+  EXPECT_EQ(words[3].color, (Color{1, 1, 1, 1}));
   // Words of 20 px are 10 px a letter, spaced 10 px: "Read" 440..480, the link 490..590 (with
   // the space between its words), "today" 600..650; the line spans y 350..370.
   struct Tap {
