@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <limits>
 
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/graphic.h"
+#include "engine/particles.h"
 
 namespace sw {
 namespace {
@@ -246,22 +248,44 @@ void View::CollectSprites(Object& object, float parent_depth) {
       return;  // canvas parts draw in the canvas pass
     }
   }
-  for (const auto& c : object.components())
-    if (auto* drawable = dynamic_cast<Drawable*>(c.get()); drawable && drawable->enabled())
-      sprites_.push_back({drawable->sorting_order, depth, order_++, drawable});
+  for (const auto& c : object.components()) {
+    if (!c->enabled()) continue;
+    if (auto* drawable = dynamic_cast<Drawable*>(c.get())) {
+      sprites_.push_back({drawable->sorting_order, depth, order_++, drawable, nullptr});
+    } else if (const auto* system = dynamic_cast<const ParticleSystem*>(c.get())) {
+      // A system meant for the canvas that is not on one still draws over every sprite.
+      const int sorting = system->canvas ? std::numeric_limits<int>::max() : system->sorting_order;
+      sprites_.push_back({sorting, depth, order_++, nullptr, system});
+    }
+  }
   for (const auto& child : object.children()) CollectSprites(*child, depth);
 }
 
 void View::DrawCanvasTree(Object& object, DrawContext& context) {
   if (!object.active_self() || !object.alive()) return;
-  for (const auto& c : object.components())
-    if (auto* drawable = dynamic_cast<Drawable*>(c.get()); drawable && drawable->enabled())
+  for (const auto& c : object.components()) {
+    if (!c->enabled()) continue;
+    if (auto* drawable = dynamic_cast<Drawable*>(c.get())) {
       drawable->Draw(context);
+    } else if (const auto* system = dynamic_cast<const ParticleSystem*>(c.get())) {
+      DrawParticles(*system, context);
+    }
+  }
   const DrawContext::Clip saved = context.clip();
   if (const RectMask* mask = object.Get<RectMask>(); mask && mask->enabled())
     context.ClipTo(WindowBounds(object, context.projection()));
   for (const auto& child : object.children()) DrawCanvasTree(*child, context);
   context.set_clip(saved);
+}
+
+void View::DrawParticles(const ParticleSystem& system, DrawContext& context) {
+  particle_quads_.clear();
+  system.AppendQuads(particle_quads_);
+  constexpr Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};  // lower left first, as the corners
+  for (const ParticleQuad& quad : particle_quads_) {
+    const Vec2 corners[4] = {quad.corners[0], quad.corners[1], quad.corners[2], quad.corners[3]};
+    context.AddQuad(quad.sprite ? quad.sprite->texture : -1, corners, kUvs, quad.color);
+  }
 }
 
 void View::DrawMargins(DrawList& list) const {
@@ -319,7 +343,13 @@ void View::Build(DrawList& list) {
   // Nothing shows in the margins: things parked outside the view stay hidden.
   const DrawContext::Clip whole{has_margins, view};
   context.set_clip(whole);
-  for (const SpriteItem& item : sprites_) item.drawable->Draw(context);
+  for (const SpriteItem& item : sprites_) {
+    if (item.drawable) {
+      item.drawable->Draw(context);
+    } else {
+      DrawParticles(*item.particles, context);
+    }
+  }
   for (const CanvasItem& item : canvases_) {
     context.set_clip(whole);
     DrawCanvasTree(*item.object, context);

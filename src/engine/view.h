@@ -27,6 +27,8 @@ class Component;
 class Engine;
 class Graphic;
 class Object;
+class ParticleSystem;
+struct ParticleQuad;
 
 class View {
  public:
@@ -93,11 +95,13 @@ class View {
   void RemoveCamera(Camera& camera);
 
  private:
+  /// One thing of the sprite pass: a drawable or a particle system.
   struct SpriteItem {
     int sorting_order;
     float depth;
     int order;
     Drawable* drawable;
+    const ParticleSystem* particles;
   };
   struct CanvasItem {
     int sorting_order;
@@ -108,6 +112,7 @@ class View {
   void CollectCanvases(std::vector<CanvasItem>& out) const;
   void CollectSprites(Object& object, float parent_depth);
   void DrawCanvasTree(Object& object, DrawContext& context);
+  void DrawParticles(const ParticleSystem& system, DrawContext& context);
   void DrawMargins(DrawList& list) const;
   Graphic* HitInTree(Object& object, Vec2 world, std::vector<Ref<Component>>* all) const;
   Graphic* FindCanvasHits(Vec2 world, std::vector<Ref<Component>>* all) const;
@@ -120,6 +125,7 @@ class View {
   TextCache texts_;
   // Kept between frames so that building a frame allocates nothing once warmed up.
   std::vector<SpriteItem> sprites_;
+  std::vector<ParticleQuad> particle_quads_;
   mutable std::vector<CanvasItem> canvases_;
   int order_ = 0;
 };

@@ -2,6 +2,7 @@
 // and the drawing order.
 
 #include "engine/camera.h"
+#include "engine/particles.h"
 #include "engine/sprite_renderer.h"
 #include "view_fixture.h"
 
@@ -159,6 +160,40 @@ objects:
   // A world text is sized in world units: half a unit is 36 pixels here, "Hi" 36 wide.
   ExpectNear(quads[3].bounds().min, {712, 342});
   ExpectNear(quads[3].bounds().size, {36, 36});
+}
+
+TEST_F(ViewTest, ParticlesDrawAmongSpritesOrInTheirPlaceOnACanvas) {
+  Engine& engine = StartScene(R"(
+objects:
+  - name: Ui
+    components: [Canvas: {}]
+    children:
+      - name: Under
+        components: [Image: {sprite: under}]
+      - name: Sparkle
+        components: [ParticleSystem: {rate: 0, startSize: 72}]
+      - name: Over
+        components: [Image: {sprite: over}]
+  - name: Back
+    components: [SpriteRenderer: {sprite: back}]
+  - name: Puff
+    position: [2, 1]
+    components: [ParticleSystem: {rate: 0, sortingOrder: 1, startSize: 1}]
+  - name: Front
+    components: [SpriteRenderer: {sprite: front, sortingOrder: 2}]
+)",
+                              {"under", "over", "back", "front"});
+  for (const char* name : {"Ui/Sparkle", "Puff"}) engine.Find(name)->Get<ParticleSystem>()->Emit(1);
+  std::vector<int> order;
+  const std::vector<Quad> quads = Draw();
+  for (const Quad& q : quads) order.push_back(q.texture);
+  EXPECT_EQ(order, (std::vector<int>{TextureOf("back"), -1, TextureOf("front"), TextureOf("under"),
+                                     -1, TextureOf("over")}));
+  // A unit square at (2, 1) in the world, and a 72-unit one at the canvas's centre.
+  ExpectNear(quads[1].bounds().center(), {784, 288});
+  ExpectNear(quads[1].bounds().size, {72, 72});
+  ExpectNear(quads[4].bounds().center(), {640, 360});
+  ExpectNear(quads[4].bounds().size, {72, 72});
 }
 
 TEST_F(ViewTest, CanvasAnchorsFollowTheViewAndMarginsHideWhatIsOutside) {
