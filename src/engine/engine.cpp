@@ -63,7 +63,7 @@ BuildList BuildList::Read(const std::string& file) {
 Engine::Engine(EngineOptions options, TextureSource& textures, AudioBackend& audio)
     : options_(std::move(options)),
       assets_(std::make_unique<Assets>(options_.assets_root, textures, audio)),
-      scheduler_(std::make_unique<Scheduler>()) {
+      scheduler_(std::make_unique<Scheduler>(time_)) {
   current_engine = this;
   Random::Seed(options_.seed);
   input_ = std::make_unique<Input>(*this);
@@ -84,7 +84,7 @@ Engine::Engine(EngineOptions options, TextureSource& textures, AudioBackend& aud
 
 Engine::~Engine() {
   UnloadScene();
-  for (auto& root : kept_roots_) DestroyNow(*root);
+  while (!kept_roots_.empty()) DestroyNow(*kept_roots_.back());
   graveyard_.clear();
   kept_roots_.clear();
   scheduler_.reset();

@@ -21,8 +21,8 @@ Scheduler::~Scheduler() {
 
 void Scheduler::Schedule(Component& owner, float delay, float period, MethodKey key,
                          std::function<void()> call) {
-  Call entry{Ref<Component>(&owner), &owner, key, now_game_ + delay, period, std::move(call)};
-  entry.frame = frame_;
+  Call entry{Ref<Component>(&owner), &owner, key, clock_.time + delay, period, std::move(call)};
+  entry.frame = clock_.frame;
   calls_.push_back(std::move(entry));
 }
 
@@ -79,11 +79,7 @@ void Scheduler::Run(Component& owner, const MethodKey* key, Routine routine) {
   running->handle = handle;
   Running& r = *running;
   routines_.push_back(std::move(running));
-  Time time;
-  time.time = now_game_;
-  time.real_time = now_real_;
-  time.frame = frame_;
-  if (!Advance(r, time)) r.stopped = true;
+  if (!Advance(r, clock_)) r.stopped = true;
   if (resuming_ == 0) Sweep();
 }
 
@@ -111,9 +107,17 @@ bool Scheduler::Advance(Running& running, const Time& time) {
 }
 
 void Scheduler::Arm(Running& running, const Time& time) {
+  // A routine resumed late by a frame counts its next wait from when the last one ended, so that
+  // a sequence of waits keeps its total length at any frame rate.
+  const float game_base =
+      running.was_timed_game ? std::min(running.game_due, time.time) : time.time;
+  const float real_base =
+      running.was_timed_real ? std::min(running.real_due, time.real_time) : time.real_time;
   const Wait& wait = Leaf(running.handle).promise().wait;
-  running.game_due = time.time + (wait.kind == Wait::Kind::kGameSeconds ? wait.seconds : 0);
-  running.real_due = time.real_time + (wait.kind == Wait::Kind::kRealSeconds ? wait.seconds : 0);
+  running.was_timed_game = wait.kind == Wait::Kind::kGameSeconds;
+  running.was_timed_real = wait.kind == Wait::Kind::kRealSeconds;
+  running.game_due = game_base + (running.was_timed_game ? wait.seconds : 0);
+  running.real_due = real_base + (running.was_timed_real ? wait.seconds : 0);
   running.armed_frame = time.frame;
 }
 

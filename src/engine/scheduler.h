@@ -14,6 +14,8 @@ namespace sw {
 
 class Scheduler {
  public:
+  /// Times every call and routine by the engine's clock.
+  explicit Scheduler(const Time& clock) : clock_(clock) {}
   ~Scheduler();
 
   void Schedule(Component& owner, float delay, float period, MethodKey key,
@@ -52,6 +54,8 @@ class Scheduler {
     float game_due = 0, real_due = 0;
     bool stopped = false;
     long armed_frame = 0;
+    bool was_timed_game = false;  // the wait being armed follows a wait of game seconds
+    bool was_timed_real = false;
   };
   static Routine::Handle Leaf(Routine::Handle handle);
   /// Resumes the innermost routine and unwinds finished children; false once all is done.
@@ -61,6 +65,7 @@ class Scheduler {
 
   std::vector<Call> calls_;
   std::vector<std::unique_ptr<Running>> routines_;
+  const Time& clock_;
   float now_game_ = 0, now_real_ = 0;
   long frame_ = 0;
   int resuming_ = 0;
