@@ -1,0 +1,103 @@
+#pragma once
+// Ads as the game sees them: the facade `RAReviderir`, the mediation manager and its hub, and
+// the rules by which an ad unit shows an ad and calls back. Concrete ad modules register units.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "services/publisher/module.h"
+
+namespace sw {
+
+enum class OBAdType { Interstitial = 0, Rewarded = 1, Banner = 2, MREC = 3, AppOpen = 4 };
+const char* AdTypeName(OBAdType type);
+
+struct OBAdInfo {
+  std::string Placement, AdUnitIdentifier, AdFormat, NetworkName, NetworkPlacement,
+      CreativeIdentifier;
+  double Revenue = 0;
+  std::string RevenuePrecision;
+  void Set(const OBAdInfo& other) { *this = other; }
+};
+
+using AdCallback = std::function<void(bool)>;
+
+struct RAReviderirCallbacks : OBModuleCallbacks {
+  // Requests, answered by the ad module.
+  std::function<void(const std::string&)> _ShowBanner;
+  std::function<void()> _HideBanner;
+  std::function<void(AdCallback, const std::string&)> _ShowInter;
+  std::function<void(AdCallback, const std::string&)> _ShowRV;
+  std::function<void(AdCallback, const std::string&)> _ShowAppOpen;
+  // Events, raised by the ad units.
+  Event<const OBAdInfo&> _OnAppOpenAdDismissed;
+  Event<const OBAdInfo&> OnInterstitialDisplayed, OnInterstitialDismissed;
+  Event<const OBAdInfo&> OnRewardedDisplayed, OnRewardedDismissed, OnRewardedEarned;
+  Event<const OBAdInfo&> OnBannerDisplayed;
+
+  void OnAppOpenAdClosed(std::function<void(const OBAdInfo&)> handler) {
+    _OnAppOpenAdDismissed += std::move(handler);
+  }
+};
+
+/// One ad unit.
+class IRAReviderirAd {
+ public:
+  virtual ~IRAReviderirAd() = default;
+  virtual const std::string& AdUnitId() const = 0;
+  virtual OBAdType adType() const = 0;
+  virtual void Load() = 0;
+  virtual void Show(const std::string& placementName, AdCallback callback) = 0;
+  virtual bool IsReady() const = 0;
+  virtual bool IsShowing() const = 0;
+};
+
+class RAReviderirManager : public OBModuleParent<RAReviderirManager, RAReviderirCallbacks> {
+ public:
+  static constexpr const char* kFullName = "Ombrix.Mediation.RAReviderirManager";
+  static constexpr const char* DEFAULT_PLACEMENT_NAME = "default";
+  static constexpr const char* FAILED_LOAD_PLACEMENT_NAME = "fail_load";
+
+  std::string ModuleName() const override { return "RAReviderirManager"; }
+  bool IsAdReady(OBAdType type) const;
+  bool IsAdShowing(OBAdType type) const;
+  bool IsAppOpenReady() const { return IsAdReady(OBAdType::AppOpen); }
+  void ShowInterstitial(AdCallback callback, const std::string& placement);
+  void ShowRewarded(AdCallback callback, const std::string& placement);
+  void ShowAppOpen(AdCallback callback, const std::string& placement);
+  void ShowBanner(const std::string& placement);
+  void HideBanner();
+  void AddAppOpenCondition(std::function<bool()> condition);
+  /// Every condition, evaluated in order without a short cut; true when there are none.
+  bool AppOpenConditionsHold() const;
+  /// The unit that answers a show request of a format (see the ad rules), or nullptr.
+  IRAReviderirAd* UnitFor(OBAdType type, const std::string& default_unit_id) const;
+  void OnApplicationPause(bool paused) override;
+
+  float _timeSinceLastInterstitial = -1.0f;
+  std::vector<std::function<bool()>> _appOpenConditions;
+  std::vector<IRAReviderirAd*> AllAdUnits;
+  int CurrentLoadingAdIndex = 0;
+  bool IsShowBannerRequested = false;
+};
+
+/// The game's static entry to ads; every call passes the placement "default".
+struct RAReviderir {
+  static RAReviderirCallbacks& Callbacks() { return RAReviderirManager::Instance()->Callbacks(); }
+  static bool IsInterstitialReady() { return Manager().IsAdReady(OBAdType::Interstitial); }
+  static bool IsRewardedReady() { return Manager().IsAdReady(OBAdType::Rewarded); }
+  static void ShowInterstitial(const std::string& placement, AdCallback callback) {
+    Manager().ShowInterstitial(std::move(callback), placement);
+  }
+  static void ShowRewarded(AdCallback callback, const std::string& placement) {
+    Manager().ShowRewarded(std::move(callback), placement);
+  }
+  static void ShowBanner(const std::string& placement) { Manager().ShowBanner(placement); }
+  static void HideBanner() { Manager().HideBanner(); }
+
+ private:
+  static RAReviderirManager& Manager() { return *RAReviderirManager::Instance(); }
+};
+
+}  // namespace sw

@@ -1,0 +1,46 @@
+#pragma once
+// Analytics as the game sees them: the facade `DUReduvavod` and the manager's hub, to which the
+// concrete analytics modules subscribe.
+
+#include <map>
+#include <string>
+
+#include "services/publisher/module.h"
+
+namespace sw {
+
+enum class LevelStatus { Start = 1, Complete = 2, Fail = 3 };
+const char* LevelStatusName(LevelStatus status);
+
+struct DUReduvavodCallbacks : OBModuleCallbacks {
+  Event<LevelStatus, const std::string&, const std::string&, int> _ProgressionEvent;
+  Event<const std::string&, float> _DesignEventSimple;
+  Event<const std::string&, const std::map<std::string, std::string>&, float> _DesignEventDictio;
+  Event<const std::string&, bool> _EventReceived;
+};
+
+class DUReduvavodManager : public OBModuleParent<DUReduvavodManager, DUReduvavodCallbacks> {
+ public:
+  static constexpr const char* kFullName = "Ombrix.Analytics.DUReduvavodManager";
+  std::string ModuleName() const override { return "DUReduvavodManager"; }
+  void SendProgressionEvent(LevelStatus status, const std::string& level,
+                            const std::string& subLevel, int score) {
+    _callbacks._ProgressionEvent.Raise(status, level, subLevel, score);
+  }
+  void SendDesignEventSimple(const std::string& eventId, float value) {
+    _callbacks._DesignEventSimple.Raise(eventId, value);
+  }
+  void SendEvent(const std::string& name) { _callbacks._EventReceived.Raise(name, true); }
+};
+
+struct DUReduvavod {
+  static void NewProgressionEvent(LevelStatus status, const std::string& level,
+                                  const std::string& subLevel, int score) {
+    DUReduvavodManager::Instance()->SendProgressionEvent(status, level, subLevel, score);
+  }
+  static void NewDesignEvent(const std::string& eventId, float eventValue) {
+    DUReduvavodManager::Instance()->SendDesignEventSimple(eventId, eventValue);
+  }
+};
+
+}  // namespace sw

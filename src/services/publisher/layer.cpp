@@ -1,0 +1,31 @@
+#include "services/publisher/layer.h"
+
+#include "engine/registry.h"
+#include "services/publisher/ads.h"
+#include "services/publisher/analytics.h"
+#include "services/publisher/readiness.h"
+#include "services/remote_config.h"
+
+namespace sw {
+
+void PublisherLayer::Start() {
+  engine().KeepOnLoad(object());
+  OBGDPRManager::Instance()->Initialize();
+  RAReviderirManager::Instance()->Initialize();
+  DUReduvavodManager::Instance()->Initialize();
+  Run(CheckDependencies());
+}
+
+Routine PublisherLayer::CheckDependencies() {
+  // One frame later, so that every holder of the first scene has subscribed.
+  co_await NextFrame();
+  OBDependencyChecker::Instance().StartChecking();
+}
+
+void RegisterServicesComponents(Registry& registry) {
+  registry.Add<PublisherLayer>("PublisherLayer");
+  registry.Add<ExampleRemoteConfigABtests>("ExampleRemoteConfigABtests");
+  registry.Add<InterBehaviour>("InterBehaviour");
+}
+
+}  // namespace sw
