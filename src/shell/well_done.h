@@ -1,0 +1,64 @@
+#pragma once
+// The end of a level: the tap on the well-done panel picks the next patient, and the loading
+// scene opens the next level two seconds later.
+
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/image.h"
+#include "engine/pointer_events.h"
+
+namespace sw {
+
+class WellDone : public Component, public PointerDownHandler {
+ public:
+  void Describe(Fields& fields) override;
+  /// The panel takes its tap on a collider (sprite levels) or on its picture (canvas levels).
+  void OnMouseDown() override { Tap(); }
+  void OnPointerDown(const PointerEvent&) override { Tap(); }
+  void Tap();
+  void Unlock();
+  void DoneCLick();
+
+ private:
+  Routine DoneClick_E();
+  Routine SceneChange();
+  bool tapped_ = false;
+};
+
+class NextLevelLoading : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override;
+  void LoadScene();
+  void ShowAd();
+};
+
+/// The heart-beat bar of the loading scene, filling without end.
+class LoadingScreen : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override;
+
+ private:
+  Ref<Image> bar;
+};
+
+/// A row of dots that bounce one after the other.
+class LoadingDots : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override;
+  void Animate();
+
+ private:
+  float repeatTime = 1;
+  float bounceTime = 0.25f;
+  float bounceHeight = 10;
+  std::vector<Ref<Object>> dots;
+};
+
+/// The next scene after a finished level of the chain; "SelectionScreen" after anything else.
+const char* NextLevelAfter(std::string_view scene, int* gameplay_no = nullptr);
+
+}  // namespace sw
