@@ -1,0 +1,51 @@
+#pragma once
+// The patient's blink: an eyelid overlay that closes and opens at a fixed interval, until a tool
+// holds the eyes still.
+
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/component.h"
+#include "engine/image.h"
+#include "engine/sprite_renderer.h"
+
+namespace sw {
+
+/// The blink of a sprite level; its pictures come from the scene.
+class CharEye_SP : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void eyeCloseAnimation();
+  void EyeAnimStart();
+  void StopEyeAnim();
+
+ private:
+  Routine EyesAnim();
+
+  Ref<SpriteRenderer> eyeCloseImg;
+  bool calledOnce = false;
+  std::vector<Sprite> eyes;
+};
+
+/// The blink of a canvas level; its picture is loaded by resource path.
+class CharEye_Can : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  void OnDisable() override;
+  void eyeCloseAnimation();
+  void StopEyeAnim();
+
+ private:
+  Routine EyesAnim();
+  Sprite ClosedPicture();
+
+  std::string eyesLocation;
+  Ref<Image> eyeCloseImg;
+};
+
+}  // namespace sw

@@ -1,0 +1,116 @@
+#include "levels/tray/move_tool.h"
+
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/tween.h"
+#include "engine/view.h"
+#include "levels/tray/tools_manager.h"
+#include "shell/level_flow.h"
+
+namespace sw {
+
+void MoveTool::Describe(Fields& fields) {
+  fields.Required("returnPosition", returnPosition);
+  fields.Optional("begin_rot", begin_rot);
+  fields.Optional("end_rot", end_rot);
+  fields.Optional("hints", hints);
+  fields.Optional("isLastTool", isLastTool);
+  fields.Optional("isSwitchScene", isSwitchScene);
+  fields.Optional("movingCollider", movingCollider);
+  fields.Method("ToolBack", &MoveTool::ToolBack);
+  fields.Method("ChangeImages", &MoveTool::ChangeImages);
+}
+
+// Set-up runs when the manager first shows the tool.
+void MoveTool::Awake() {
+  bottom_tray.Reset(object().parent());
+  tray_img.Reset(object().Get<SpriteRenderer>());
+  moving_tool.Reset(object().child(0));
+  if (moving_tool) scale = moving_tool->local_scale;
+  _toolManager.Reset(engine().FindObjectOfType<ToolsManager>());
+  SetLiveColliders(false);
+}
+
+void MoveTool::SetLiveColliders(bool enabled) {
+  for (auto& collider : movingCollider)
+    if (collider) collider->set_enabled(enabled);
+}
+
+void MoveTool::OnMouseDown() {
+  if (locked()) return;
+  if (canMove) {
+    // Snatched again while gliding home: the glide and its picture swap are called off.
+    Cancel(&MoveTool::ChangeImages);
+    StopTweens(object());
+    ChangeImages();
+  }
+  tray_img->set_enabled(false);
+  moving_tool->SetActive(true);
+  moving_tool->local_scale = {scale.x + MyConstants::RESIZE_DIFF,
+                              scale.y + MyConstants::RESIZE_DIFF, 0};
+  RotateTo(object(), {.z = begin_rot, .time = 0.25f, .local = true});
+  for (auto& hint : hints)
+    if (hint) hint->SetActive(true);
+  if (auto* own = object().Get<BoxCollider>()) own->set_enabled(false);
+  SetLiveColliders(true);
+  canMove = true;
+  held_ = true;
+}
+
+void MoveTool::OnMouseDrag() {
+  if (locked() || !canMove || !held_) return;
+  const Vec3 finger = engine().view().ScreenToWorld(engine().input().pointer(), 10);
+  object().set_position(finger);
+}
+
+void MoveTool::OnMouseUp() {
+  held_ = false;
+  if (locked() || !canMove) return;
+  GlideHome();
+  for (auto& hint : hints)
+    if (hint) hint->SetActive(false);
+  SetLiveColliders(false);
+}
+
+void MoveTool::GlideHome() {
+  MoveTo(object(), {.position = returnPosition, .time = 0.25f, .local = true});
+  RotateTo(object(), {.z = end_rot, .time = 0.25f, .local = true});
+  After(0.23f, &MoveTool::ChangeImages);
+}
+
+void MoveTool::ChangeImages() {
+  tray_img->set_enabled(true);
+  moving_tool->SetActive(false);
+  moving_tool->local_scale = scale;
+  canMove = false;
+  if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
+}
+
+void MoveTool::Land(Collider& target, Object& moving, const LandingPose& pose) {
+  Cancel(&MoveTool::ChangeImages);
+  object().set_tag(std::string(Object::kUntagged));
+  held_ = false;
+  moving.SetParent(&target.object());
+  target.set_enabled(false);
+  StopTweens(moving);
+  MoveTo(moving, {.position = pose.position, .time = pose.time, .local = true});
+  if (pose.angle) RotateTo(moving, {.z = *pose.angle, .time = pose.turn_time, .local = true});
+}
+
+Routine MoveTool::ToolBack(float delay) {
+  if (handed_back_) co_return;
+  handed_back_ = true;
+  co_await Seconds(delay);
+  object().SetParent(bottom_tray.get());
+  GlideHome();
+  co_await Seconds(0.2f);
+  ToolsManager* manager = _toolManager.get();
+  if (!manager) co_return;
+  if (isLastTool) {
+    manager->After(0.3f, &ToolsManager::GameplayEnd);
+  } else {
+    manager->ToolOut();
+  }
+}
+
+}  // namespace sw

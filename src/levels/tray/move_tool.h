@@ -1,0 +1,67 @@
+#pragma once
+// The drag of a sprite-tray tool: a press lifts it and shows its moving picture, it follows the
+// finger, a release glides it back to the tray; once its own script has used it on the target,
+// ToolBack brings it home and hands over to the tools manager.
+
+#include <optional>
+#include <vector>
+
+#include "engine/collider.h"
+#include "engine/component.h"
+#include "engine/sprite_renderer.h"
+
+namespace sw {
+
+class ToolsManager;
+
+/// Where a landed tool (or its moving picture) settles under its target, in the target's units.
+struct LandingPose {
+  Vec3 position{0, 0, 0};
+  float time = 0.25f;
+  /// A turn to this z angle with its own time, when given.
+  std::optional<float> angle{};
+  float turn_time = 0.25f;
+};
+
+class MoveTool : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  void OnMouseDown() override;
+  void OnMouseDrag() override;
+  void OnMouseUp() override;
+
+  Routine ToolBack(float delay);
+  void ChangeImages();
+
+  /// Held by the player: between an accepted press and its release.
+  bool held() const { return held_; }
+  /// Lands `moving` (the tool or its picture) on the target: locks the tool, re-parents `moving`
+  /// under the target keeping its world pose, switches the target's collider off and glides to
+  /// the pose.
+  void Land(Collider& target, Object& moving, const LandingPose& pose);
+
+  bool isLastTool = false;
+  bool isSwitchScene = false;
+  Ref<Object> moving_tool;
+
+ private:
+  void GlideHome();
+  void SetLiveColliders(bool enabled);
+  bool locked() const { return object().untagged(); }
+
+  Vec3 returnPosition{0, 0, 0};
+  float begin_rot = 0;
+  float end_rot = 0;
+  std::vector<Ref<Object>> hints;
+  std::vector<Ref<Collider>> movingCollider;
+  Ref<Object> bottom_tray;
+  Ref<SpriteRenderer> tray_img;
+  Vec3 scale{1, 1, 1};
+  Ref<ToolsManager> _toolManager;
+  bool canMove = false;
+  bool held_ = false;
+  bool handed_back_ = false;
+};
+
+}  // namespace sw

@@ -1,0 +1,27 @@
+#pragma once
+// Swaps a level between the whole patient and the close-up, behind a blackout, at the moment
+// the screen is fully black.
+
+#include "engine/component.h"
+
+namespace sw {
+
+class SwitchScene : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  Routine SwitchToZoomScene(float delay);
+  Routine SwitchToCharScene(float delay);
+  Routine SwitchToZoomScene_2(float delay);
+  Routine SwitchToCharScene_2(float delay);
+
+ private:
+  /// Waits, blacks the sprites out, and at full black hides one view and shows the other.
+  Routine Swap(float delay, Ref<Object> hide, Ref<Object> show);
+
+  Ref<Object> CharaterScene;
+  Ref<Object> ZoomScene;
+  Ref<Object> ZoomScene2;
+};
+
+}  // namespace sw

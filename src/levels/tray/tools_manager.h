@@ -1,0 +1,47 @@
+#pragma once
+// Runs a sprite level of the tools tray: brings each tool in turn on the tray, arms it, takes it
+// back when its work is done, and at the end pops the well-done panel.
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ease.h"
+#include "engine/particles.h"
+
+namespace sw {
+
+class ToolsManager : public Component {
+ public:
+  static inline Ref<ToolsManager> instance;
+
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  void Start() override;
+
+  void FirstTool();
+  void ToolIn();
+  void ToolOut();
+  void GameplayEnd();
+  void ShowWellDone();
+  void GoToNextLevel(bool shown);
+  /// Praise sound and sparkles on `target` at local position `pos`.
+  void PlayFinishParticles(Object& target, Vec3 pos);
+
+  int tool_no = 0;
+
+ private:
+  Routine EnableTool();
+  Routine showAd();
+  void SlideTray(float x, Ease ease);
+
+  std::vector<Ref<Object>> tools;
+  Ref<Object> curr_tool;
+  Ref<Object> bottom_tray;
+  Ref<Object> WellDone;
+  Ref<ParticleSystem> wellDoneParticles;
+  Ref<ParticleSystem> FinishParticles;
+  std::string nextGameplayPref;
+};
+
+}  // namespace sw

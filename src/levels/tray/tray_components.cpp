@@ -1,0 +1,23 @@
+#include "levels/tray/tray_components.h"
+
+#include "engine/registry.h"
+#include "levels/tray/asthma/asthma_tools.h"
+#include "levels/tray/eye_blink.h"
+#include "levels/tray/move_tool.h"
+#include "levels/tray/switch_scene.h"
+#include "levels/tray/tools_manager.h"
+#include "levels/tray/undress.h"
+
+namespace sw {
+
+void RegisterTrayComponents(Registry& registry) {
+  registry.Add<ToolsManager>("ToolsManager");
+  registry.Add<MoveTool>("MoveTool");
+  registry.Add<SwitchScene>("SwitchScene");
+  registry.Add<CharEye_SP>("CharEye_SP");
+  registry.Add<CharEye_Can>("CharEye_Can", Placement::kCanvas);
+  registry.Add<CharacterGetNaked>("CharacterGetNaked");
+  RegisterAsthmaComponents(registry);
+}
+
+}  // namespace sw

@@ -1,0 +1,45 @@
+#include "levels/tray/undress.h"
+
+#include "engine/engine.h"
+#include "engine/tween.h"
+#include "levels/tray/tools_manager.h"
+
+namespace sw {
+
+void CharacterGetNaked::Describe(Fields& fields) {
+  fields.Required("pixelated", pixelated);
+  fields.Required("naked", naked);
+  fields.Optional("hand_hint", hand_hint);
+}
+
+void CharacterGetNaked::Awake() { _toolsManager.Reset(engine().FindObjectOfType<ToolsManager>()); }
+
+bool CharacterGetNaked::TakeTap() {
+  if (object().untagged()) return false;
+  object().set_tag(std::string(Object::kUntagged));
+  return true;
+}
+
+void CharacterGetNaked::OnMouseDown() {
+  if (TakeTap()) Run(&CharacterGetNaked::PixelatedAnimation);
+}
+
+Routine CharacterGetNaked::PixelatedAnimation() {
+  if (hand_hint) hand_hint->SetActive(false);
+  pixelated[0]->SetActive(true);
+  co_await Seconds(0.3f);
+  for (std::size_t i = 1; i < pixelated.size(); ++i) {
+    pixelated[i - 1]->SetActive(false);
+    pixelated[i]->SetActive(true);
+    co_await Seconds(0.31f);
+  }
+  FadeTo(*pixelated.back(), {.alpha = 0, .time = 1, .local = true});
+  FadeTo(*naked, {.alpha = 0, .time = 0, .local = true});
+  naked->SetActive(true);
+  FadeTo(object(), {.alpha = 0, .time = 1, .local = true, .include_children = false});
+  FadeTo(*naked, {.alpha = 1, .time = 1, .local = true});
+  co_await Seconds(1.1f);
+  if (ToolsManager* manager = _toolsManager.get()) manager->FirstTool();
+}
+
+}  // namespace sw
