@@ -1,0 +1,56 @@
+#include "app/game.h"
+
+#include <filesystem>
+
+#include "engine/view.h"
+#include "levels/tray/tray_components.h"
+#include "services/publisher/layer.h"
+#include "services/publisher/settings.h"
+#include "shell/shell_components.h"
+#include "shell/splash.h"
+
+namespace sw {
+
+void RegisterGameComponents(Registry& registry) {
+  RegisterServicesComponents(registry);
+  RegisterShellComponents(registry);
+  RegisterTrayComponents(registry);
+}
+
+std::string Game::ShippedSettings(const std::string& assets) {
+  return assets + "/settings/shipped.yaml";
+}
+
+Game::Game(const GameOptions& options, TextureSource& textures, AudioBackend& audio,
+           TextSource& text)
+    : options_(options) {
+  EngineOptions engine_options;
+  engine_options.assets_root = options.assets;
+  engine_options.seed = options.seed;
+  if (!options.profile.empty()) {
+    std::filesystem::create_directories(options.profile);
+    engine_options.prefs_file = options.profile + "/preferences.json";
+  }
+  engine_ = std::make_unique<Engine>(engine_options, textures, audio, text);
+  engine_->view().SetWindowSize(options.window);
+  RegisterGameComponents(engine_->registry());
+  ServiceSettings::Use(options.settings.empty() ? ShippedSettings(options.assets)
+                                                : options.settings);
+}
+
+Game::~Game() = default;
+
+void Game::Start() {
+  const std::string& first = engine_->build_list().scenes.at(0).name;
+  if (options_.scene.empty() || options_.scene == first) {
+    engine_->LoadSceneNow(first);
+    return;
+  }
+  // What start-up would have done: the objects that live for the whole run, and the defaults.
+  engine_->InstantiatePrefab("shell/run_services");
+  SplashManager::FirstLaunchDefaults();
+  SplashManager::SetLevels();
+  engine_->LoadSceneNow(options_.scene);
+}
+
+}  // namespace sw

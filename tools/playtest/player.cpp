@@ -1,0 +1,331 @@
+#include "playtest/player.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/game.h"
+#include "engine/collider.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/sprite_renderer.h"
+#include "engine/view.h"
+#include "platform/headless_backends.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+namespace sw {
+
+struct Player::Backends {
+  std::unique_ptr<Window> window;  // only when pictures are taken
+  std::unique_ptr<TextureSource> textures;
+  std::unique_ptr<TextSource> text;
+  SilentAudio audio;
+
+  TextureSource& texture_source() { return window ? window->renderer() : *textures; }
+};
+
+Player::Player(PlayOptions options)
+    : options_(std::move(options)), slips_(options_.seed * 7919 + 1) {
+  if (options_.profile.empty()) {
+    temp_profile_ =
+        (std::filesystem::temp_directory_path() /
+         ("sunny-ward-play-" + std::to_string(::getpid()) + "-" + std::to_string(options_.seed)))
+            .string();
+    std::filesystem::remove_all(temp_profile_);
+    options_.profile = temp_profile_;
+  }
+  backends_ = std::make_unique<Backends>();
+  const std::string font = options_.assets + "/fonts/Quicksand-Bold.ttf";
+  if (!options_.shots.empty()) {
+    std::filesystem::create_directories(options_.shots);
+    std::string error;
+    backends_->window = Window::Open({.size = options_.size, .offscreen = true}, error);
+    if (!backends_->window) throw PlayFailure("cannot take pictures: " + error);
+    backends_->text = std::make_unique<RenderedText>(backends_->window->renderer(), font);
+  } else {
+    backends_->textures = std::make_unique<SizeOnlyTextures>();
+    backends_->text = std::make_unique<MeasuredText>(font);
+  }
+}
+
+Player::~Player() {
+  game_.reset();
+  if (!temp_profile_.empty()) std::filesystem::remove_all(temp_profile_);
+}
+
+Engine& Player::engine() { return game_->engine(); }
+
+void Player::Start(std::string_view scene) {
+  GameOptions game;
+  game.assets = options_.assets;
+  game.profile = options_.profile;
+  game.settings = options_.settings;
+  game.scene = std::string(scene);
+  game.seed = options_.seed;
+  game.window = options_.size;
+  game_ =
+      std::make_unique<Game>(game, backends_->texture_source(), backends_->audio, *backends_->text);
+  game_->Start();
+  Frame();
+}
+
+// ---- time ----
+
+void Player::Frame() { engine().Step(1.f / static_cast<float>(options_.fps)); }
+
+void Player::Wait(float seconds) {
+  const float end = now() + seconds;
+  while (now() < end - 1e-4f) Frame();
+}
+
+float Player::now() const { return game_->engine().time().real_time; }
+
+void Player::Until(const std::function<bool()>& condition, float timeout, std::string_view what) {
+  const float end = now() + timeout;
+  while (!condition()) {
+    if (now() > end) Fail("waited " + std::to_string(timeout) + " s for " + std::string(what));
+    Frame();
+  }
+}
+
+void Player::UntilScene(std::string_view scene, float timeout) {
+  Until([&] { return engine().scene_name() == scene; }, timeout, "the scene " + std::string(scene));
+}
+
+// ---- looking ----
+
+Object* Player::Find(std::string_view name) const { return game_->engine().Find(name); }
+
+Object& Player::Need(std::string_view name) const {
+  Object* found = Find(name);
+  if (!found) Fail("no object '" + std::string(name) + "' is shown");
+  return *found;
+}
+
+Vec2 Player::PointOf(const Object& object) const {
+  Vec3 world = object.position();
+  if (auto* collider = object.Get<Collider>()) {
+    world = object.TransformPoint({collider->offset.x, collider->offset.y, 0});
+  } else if (object.rect()) {
+    const Rect r = object.local_rect();
+    world = object.TransformPoint({r.center().x, r.center().y, 0});
+  } else if (auto* sprite = object.Get<SpriteRenderer>()) {
+    const Rect r = sprite->local_bounds();
+    world = object.TransformPoint({r.center().x, r.center().y, 0});
+  }
+  const View& view = game_->engine().view();
+  return view.ScreenToWindow(view.WorldToScreen(world));
+}
+
+bool Player::Pressable(const Object& object) const {
+  if (!object.active()) return false;
+  const Vec2 p = PointOf(object);
+  const View& view = game_->engine().view();
+  if (!view.InView(p)) return false;
+  const Object* reached = game_->engine().input().PressTargetAt(p);
+  if (!reached) return false;
+  // The press may bubble up to a parent's handler, or land on a part of the object.
+  return reached == &object || object.IsChildOf(*reached) || reached->IsChildOf(object);
+}
+
+void Player::WaitPressable(const Object& object, float timeout) {
+  Ref<Object> target(const_cast<Object*>(&object));
+  Until([&] { return target && Pressable(*target); }, timeout,
+        "'" + object.name() + "' to take a press (hidden, covered or out of view)");
+}
+
+// ---- the pointer ----
+
+void Player::PressAt(Vec2 p) {
+  pointer_ = p;
+  engine().input().PointerDown(p);
+}
+
+void Player::MoveTo(Vec2 p) {
+  pointer_ = p;
+  engine().input().PointerMove(p);
+}
+
+void Player::ReleaseAt(Vec2 p) {
+  pointer_ = p;
+  engine().input().PointerUp(p);
+}
+
+void Player::Stroke(Vec2 from, Vec2 to, float seconds, const std::function<bool()>& stop) {
+  const int frames =
+      std::max(2, static_cast<int>(std::lround(seconds * static_cast<float>(options_.fps))));
+  for (int i = 1; i <= frames && !(stop && stop()); ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(frames);
+    const float eased = t * t * (3 - 2 * t);
+    MoveTo(from + (to - from) * eased);
+    Frame();
+  }
+}
+
+bool Player::Slip(float chance) {
+  return options_.clumsy && std::uniform_real_distribution<float>(0, 1)(slips_) < chance;
+}
+
+void Player::PauseAndResume() {
+  Object* pause = Find("PauseButton");
+  if (!pause || !Pressable(*pause)) return;
+  const Vec2 held = pointer_;
+  Tap("PauseButton");
+  Wait(0.6f);
+  Tap("ResumeButton");
+  pointer_ = held;
+}
+
+// ---- gestures ----
+
+Object& Player::Await(std::string_view name, float timeout) {
+  Until([&] { return Find(name) != nullptr; }, timeout, "'" + std::string(name) + "' to show");
+  return *Find(name);
+}
+
+void Player::Tap(std::string_view target) {
+  Object& object = Await(target, 15);
+  WaitPressable(object, 15);
+  const int taps = Slip(0.3f) ? 2 : 1;
+  for (int i = 0; i < taps; ++i) {
+    const Vec2 p = PointOf(object);
+    PressAt(p);
+    Frame();
+    ReleaseAt(p);
+    Frame();
+  }
+}
+
+/// The part of a held tool that must touch the target: its first live collider below it (the
+/// tip, the nozzle), else the tool itself.
+static const Object& WorkingEnd(const Object& tool) {
+  std::function<const Object*(const Object&)> find = [&](const Object& o) -> const Object* {
+    for (const auto& child : o.children()) {
+      if (!child->active()) continue;
+      if (auto* c = child->Get<Collider>(); c && c->enabled()) return child.get();
+      if (const Object* deeper = find(*child)) return deeper;
+    }
+    return nullptr;
+  };
+  const Object* end = find(tool);
+  return end ? *end : tool;
+}
+
+void Player::Drag(std::string_view tool_name, std::string_view target_name) {
+  Ref<Object> tool(&Await(tool_name, 15));
+  Until([&] { return tool && !tool->untagged() && Pressable(*tool); }, 15,
+        "'" + std::string(tool_name) + "' to be armed on the tray");
+  if (Slip(0.2f)) PauseAndResume();
+  const Vec2 start = PointOf(*tool);
+  PressAt(start);
+  Frame();
+  Object& target = Need(target_name);
+  landed_at_ = -1;
+  // A player stops moving once the tool snaps onto its spot.
+  auto landed = [&] {
+    if (tool && tool->untagged() && landed_at_ < 0) landed_at_ = now();
+    return landed_at_ >= 0;
+  };
+  // Where the finger goes so that the tool's working end lands on the target.
+  auto goal_now = [&] { return PointOf(target) + (PointOf(*tool) - PointOf(WorkingEnd(*tool))); };
+  Vec2 goal = goal_now();
+  if (Slip(0.35f)) {
+    // Dropped short, and snatched again at once.
+    const Vec2 short_of = start + (goal - start) * 0.45f;
+    Stroke(start, short_of, 0.25f, landed);
+    ReleaseAt(short_of);
+    Frame();
+    const Vec2 again = PointOf(*tool);
+    PressAt(again);
+    Frame();
+    Stroke(again, goal_now(), 0.35f, landed);
+  } else if (Slip(0.3f)) {
+    // Overshoots and comes back.
+    const Vec2 past = goal + (goal - start) * 0.3f;
+    Stroke(start, past, 0.4f, landed);
+    Stroke(past, goal_now(), 0.2f, landed);
+  } else {
+    Stroke(start, goal, 0.5f, landed);
+  }
+  // Holds there until the tool has landed.
+  const float end = now() + 2;
+  while (!landed() && now() < end) {
+    MoveTo(goal_now());
+    Frame();
+  }
+  ReleaseAt(pointer_);
+  Frame();
+  if (tool && !tool->untagged())
+    Fail("'" + std::string(tool_name) + "' did not land on '" + std::string(target_name) + "'");
+}
+
+void Player::Rub(std::string_view target, const std::function<bool()>& done, float timeout) {
+  Object& object = Await(target, 15);
+  WaitPressable(object, 15);
+  const Vec2 center = PointOf(object);
+  const float reach = options_.size.y * 0.06f;
+  PressAt(center);
+  Frame();
+  const float end = now() + timeout;
+  bool right = true;
+  while (!done()) {
+    if (now() > end) Fail("rubbing '" + std::string(target) + "' did not finish");
+    const Vec2 to = center + Vec2{right ? reach : -reach, 0};
+    Stroke(pointer_, to, 0.15f);
+    right = !right;
+  }
+  ReleaseAt(pointer_);
+  Frame();
+}
+
+void Player::Hold(std::string_view target, float seconds) {
+  Object& object = Await(target, 15);
+  WaitPressable(object, 15);
+  PressAt(PointOf(object));
+  Wait(seconds);
+  ReleaseAt(pointer_);
+  Frame();
+}
+
+void Player::Key(sw::Key key) {
+  engine().input().KeyDown(key);
+  Frame();
+  engine().input().KeyUp(key);
+  Frame();
+}
+
+// ---- checks ----
+
+void Player::ExpectPref(std::string_view key, int value) {
+  const int stored = engine().prefs().GetInt(key, -1);
+  if (stored != value)
+    Fail("the preference '" + std::string(key) + "' is " + std::to_string(stored) + ", not " +
+         std::to_string(value));
+}
+
+void Player::Step(std::string_view name) {
+  ++step_;
+  log::Info("step {}: {}", step_, name);
+  if (options_.shots.empty()) return;
+  char prefix[8];
+  std::snprintf(prefix, sizeof prefix, "%02d", step_);
+  Shot(options_.shots + "/" + prefix + "-" + std::string(name) + ".png");
+}
+
+void Player::Shot(const std::string& file) {
+  if (!backends_->window) return;
+  DrawList list;
+  engine().view().Build(list);
+  Renderer& renderer = backends_->window->renderer();
+  renderer.Draw(list);
+  if (!renderer.SaveScreenshot(file)) log::Warn("could not write {}", file);
+  renderer.Present();
+}
+
+void Player::Fail(const std::string& what) const {
+  throw PlayFailure(fmt::format("{} (at {:.2f} s in '{}')", what, game_->engine().time().real_time,
+                                game_->engine().scene_name()));
+}
+
+}  // namespace sw

@@ -1,0 +1,107 @@
+#pragma once
+// Plays the real game on a simulated clock as a player would: by pointer and keys, through the
+// same hit tests. It may read the scene to learn where things are and when they are ready, but
+// never calls a component, sets a field or moves an object. A step that cannot be done (its
+// target hidden, covered or out of view, or waited for too long) fails the run.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "engine/input.h"
+
+namespace sw {
+
+class Game;
+
+struct PlayOptions {
+  std::string assets;
+  Vec2 size{1280, 720};
+  int fps = 60;
+  std::uint64_t seed = 1;
+  std::string profile;   // empty: a fresh temporary one
+  std::string settings;  // empty: the shipped settings
+  std::string shots;     // a folder: a picture at each step
+  bool clumsy = false;
+};
+
+/// A step that could not be done.
+struct PlayFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Player {
+ public:
+  explicit Player(PlayOptions options);
+  ~Player();
+
+  /// Starts the game in a scene (what start-up would have done is done first).
+  void Start(std::string_view scene);
+  Engine& engine();
+  const PlayOptions& options() const { return options_; }
+
+  // ---- time ----
+  void Frame();
+  void Wait(float seconds);
+  /// Plays frames until `condition` holds; fails after `timeout` seconds of game time.
+  void Until(const std::function<bool()>& condition, float timeout, std::string_view what);
+  void UntilScene(std::string_view scene, float timeout = 30);
+  /// Seconds of game time since the run started.
+  float now() const;
+
+  // ---- looking ----
+  /// An active object by name or path; nullptr when there is none.
+  Object* Find(std::string_view name) const;
+  Object& Need(std::string_view name) const;
+  /// Waits until an object of that name is shown.
+  Object& Await(std::string_view name, float timeout);
+  /// Where a player would put a finger on an object, in window pixels.
+  Vec2 PointOf(const Object& object) const;
+  /// Whether a press there now reaches `object` (or what it bubbles to).
+  bool Pressable(const Object& object) const;
+
+  // ---- gestures ----
+  void Tap(std::string_view target);
+  /// Waits until a tool is armed, drags it to a target and holds it there until it lands.
+  void Drag(std::string_view tool, std::string_view target);
+  /// When the last dragged tool landed (game seconds, as now()).
+  float landed_at() const { return landed_at_; }
+  /// Strokes back and forth over a target while the condition is false.
+  void Rub(std::string_view target, const std::function<bool()>& done, float timeout = 20);
+  void Hold(std::string_view target, float seconds);
+  void Key(sw::Key key);
+
+  // ---- checks ----
+  void ExpectPref(std::string_view key, int value);
+  /// Names the next step: a picture is taken when shots are on.
+  void Step(std::string_view name);
+  void Shot(const std::string& file);
+
+ private:
+  void PressAt(Vec2 p);
+  void MoveTo(Vec2 p);
+  void ReleaseAt(Vec2 p);
+  /// A human stroke from the pointer's place to `to`, one move a frame.
+  void Stroke(Vec2 from, Vec2 to, float seconds, const std::function<bool()>& stop = {});
+  void WaitPressable(const Object& object, float timeout);
+  bool Slip(float chance);
+  void PauseAndResume();
+  void Fail(const std::string& what) const;
+
+  PlayOptions options_;
+  struct Backends;
+  std::unique_ptr<Backends> backends_;
+  std::unique_ptr<Game> game_;
+  std::mt19937_64 slips_;
+  Vec2 pointer_{0, 0};
+  int step_ = 0;
+  float landed_at_ = -1;
+  std::string temp_profile_;
+};
+
+}  // namespace sw

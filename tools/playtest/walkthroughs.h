@@ -1,0 +1,28 @@
+#pragma once
+// The walkthroughs: each plays one level (or the whole game) by pointer, from the scene it is
+// named after to the scene that follows, and checks what was saved.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "playtest/player.h"
+
+namespace sw {
+
+struct Walkthrough {
+  std::string name;   // the scene it starts in, or "whole-game"
+  std::string start;  // the scene to start in
+  std::function<void(Player&)> play;
+};
+
+const std::vector<Walkthrough>& AllWalkthroughs();
+const Walkthrough* FindWalkthrough(const std::string& name);
+
+/// Runs a walkthrough; returns an empty text when it passed, else what went wrong.
+std::string RunWalkthrough(const Walkthrough& walkthrough, const PlayOptions& options);
+
+// One function per level, in walkthroughs/.
+void WalkAsthma(Player& player);
+
+}  // namespace sw
