@@ -1,0 +1,70 @@
+// The sound controller: each operation gated by the music or the effects switch.
+
+#include "shell/sound_controller.h"
+
+#include "engine/audio_source.h"
+#include "engine/prefs.h"
+#include "game_fixture.h"
+
+namespace sw {
+namespace {
+
+class SoundControllerTest : public testing::GameTest {
+ protected:
+  void SetUp() override {
+    MakeGame();
+    engine().prefs().SetInt("keysound", 1);
+    LoadScene("objects:\n  - prefab: shell/sound_controller\n");
+    sc_ = SoundController::_SC.get();
+    ASSERT_NE(sc_, nullptr);
+  }
+  bool Playing(const char* field) { return sc_->source(field)->is_playing(); }
+  SoundController* sc_ = nullptr;
+};
+
+TEST_F(SoundControllerTest, MusicSwitchStopsTheOtherTuneEvenWhenOff) {
+  sc_->PlayMainMenuMusic();
+  EXPECT_TRUE(Playing("_MainMenuBG"));
+  engine().prefs().SetInt("keysound", 0);
+  sc_->PlayBgMusic();
+  EXPECT_FALSE(Playing("_MainMenuBG"));
+  EXPECT_FALSE(Playing("_bgMusic"));
+}
+
+TEST_F(SoundControllerTest, CreatingAControllerTurnsEffectsOnAndADuplicateRemovesItself) {
+  engine().prefs().SetInt("SfxKeySound", 0);
+  engine().Instantiate(sc_->object());
+  EXPECT_EQ(engine().prefs().GetInt("SfxKeySound"), 1);
+  EXPECT_EQ(engine().FindObjectsOfType<SoundController>().size(), 1u);
+}
+
+TEST_F(SoundControllerTest, GatesFollowTheTable) {
+  SoundController::Do(Sound::PlayDryerSound);
+  EXPECT_TRUE(Playing("dryer"));
+  engine().prefs().SetInt("SfxKeySound", 0);
+  SoundController::Do(Sound::StopDryerSound);  // gated: the loop goes on
+  EXPECT_TRUE(Playing("dryer"));
+  SoundController::Do(Sound::PlayLaserSound);
+  EXPECT_FALSE(Playing("_laser"));
+  engine().prefs().SetInt("SfxKeySound", 1);
+  SoundController::Do(Sound::PlayLaserSound);
+  engine().prefs().SetInt("SfxKeySound", 0);
+  SoundController::Do(Sound::StopLaserSound);  // not gated
+  EXPECT_FALSE(Playing("_laser"));
+}
+
+TEST_F(SoundControllerTest, RubbingSoundPlaysThroughRatherThanRestarting) {
+  AudioSource* cotton = sc_->source("_cottonBudRubbingSound");
+  const float length = cotton->clip()->length;
+  // Called every frame of a rub, it ends at its own end: had it restarted, it would play on.
+  for (float t = 0; t < length * 0.8f; t += 1.f / 60) {
+    SoundController::Do(Sound::PlayCottonBudrubbingSound);
+    engine().Step(1.f / 60);
+  }
+  EXPECT_TRUE(cotton->is_playing());
+  Run(length * 0.3f);
+  EXPECT_FALSE(cotton->is_playing());
+}
+
+}  // namespace
+}  // namespace sw
