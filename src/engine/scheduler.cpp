@@ -21,7 +21,8 @@ Scheduler::~Scheduler() {
 
 void Scheduler::Schedule(Component& owner, float delay, float period, MethodKey key,
                          std::function<void()> call) {
-  Call entry{Ref<Component>(&owner), &owner, key, clock_.time + delay, period, std::move(call)};
+  Call entry{Ref<Component>(&owner), &owner, key, ideal_game_.value_or(clock_.time) + delay, period,
+             std::move(call)};
   entry.frame = clock_.frame;
   calls_.push_back(std::move(entry));
 }
@@ -52,13 +53,18 @@ void Scheduler::FireCalls(const Time& time) {
     Call& c = calls_[index];
     if (c.cancelled || !c.owner) continue;
     auto call = c.call;  // the call may schedule more and move the vector
+    const float due = std::min(c.due, now_game_);
     if (c.period < 0) {
       c.cancelled = true;
     } else {
       const float period = std::max(c.period, 1e-3f);
       c.due = std::max(c.due + period, now_game_ + 1e-6f);
     }
+    // What the call starts counts from when it was due, not from the frame that ran it late.
+    const auto outer = ideal_game_;
+    ideal_game_ = due;
     call();
+    ideal_game_ = outer;
   }
   std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });
 }
@@ -85,6 +91,9 @@ void Scheduler::Run(Component& owner, const MethodKey* key, Routine routine) {
 
 bool Scheduler::Advance(Running& running, const Time& time) {
   ++resuming_;
+  // Resumed late after a wait of game seconds, the routine goes on as at the moment it was due.
+  const auto outer = ideal_game_;
+  if (running.was_timed_game) ideal_game_ = std::min(running.game_due, time.time);
   bool more = false;
   while (true) {
     Routine::Handle leaf = Leaf(running.handle);
@@ -102,15 +111,13 @@ bool Scheduler::Advance(Running& running, const Time& time) {
     more = true;
     break;
   }
+  ideal_game_ = outer;
   --resuming_;
   return more;
 }
 
 void Scheduler::Arm(Running& running, const Time& time) {
-  // A routine resumed late by a frame counts its next wait from when the last one ended, so that
-  // a sequence of waits keeps its total length at any frame rate.
-  const float game_base =
-      running.was_timed_game ? std::min(running.game_due, time.time) : time.time;
+  const float game_base = ideal_game_.value_or(time.time);
   const float real_base =
       running.was_timed_real ? std::min(running.real_due, time.real_time) : time.real_time;
   const Wait& wait = Leaf(running.handle).promise().wait;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/component.h"
@@ -66,6 +67,9 @@ class Scheduler {
   std::vector<Call> calls_;
   std::vector<std::unique_ptr<Running>> routines_;
   const Time& clock_;
+  /// While a late call or routine runs: the game time at which it was due. What it starts counts
+  /// from then, so that chains of delays keep their length at any frame rate.
+  std::optional<float> ideal_game_;
   float now_game_ = 0, now_real_ = 0;
   long frame_ = 0;
   int resuming_ = 0;
