@@ -46,10 +46,12 @@ void Game::Start() {
     engine_->LoadSceneNow(first);
     return;
   }
-  // What start-up would have done: the objects that live for the whole run, and the defaults.
+  // What start-up would have done: the objects that live for the whole run, the defaults, and
+  // the opening blackout over before the scene shows.
   engine_->InstantiatePrefab("shell/run_services");
   SplashManager::FirstLaunchDefaults();
   SplashManager::SetLevels();
+  for (float t = 0; t < 2.5f; t += Time::kMaxFrame) engine_->Step(Time::kMaxFrame);
   engine_->LoadSceneNow(options_.scene);
 }
 

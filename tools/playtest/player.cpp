@@ -164,7 +164,9 @@ void Player::Stroke(Vec2 from, Vec2 to, float seconds, const std::function<bool(
 }
 
 bool Player::Slip(float chance) {
-  return options_.clumsy && std::uniform_real_distribution<float>(0, 1)(slips_) < chance;
+  const bool slip = options_.clumsy && std::uniform_real_distribution<float>(0, 1)(slips_) < chance;
+  if (slip) log::Info("slip ({:.0f} %)", chance * 100);
+  return slip;
 }
 
 void Player::PauseAndResume() {
@@ -174,6 +176,7 @@ void Player::PauseAndResume() {
   Tap("PauseButton");
   Wait(0.6f);
   Tap("ResumeButton");
+  Until([&] { return !Find("LevelHud/PausePopup/Popup"); }, 3, "the pause popup to close");
   pointer_ = held;
 }
 
@@ -214,9 +217,13 @@ static const Object& WorkingEnd(const Object& tool) {
 
 void Player::Drag(std::string_view tool_name, std::string_view target_name) {
   Ref<Object> tool(&Await(tool_name, 15));
-  Until([&] { return tool && !tool->untagged() && Pressable(*tool); }, 15,
-        "'" + std::string(tool_name) + "' to be armed on the tray");
-  if (Slip(0.2f)) PauseAndResume();
+  auto armed = [&] { return tool && !tool->untagged() && Pressable(*tool); };
+  const std::string waiting = "'" + std::string(tool_name) + "' to be armed on the tray";
+  Until(armed, 15, waiting);
+  if (Slip(0.2f)) {
+    PauseAndResume();
+    Until(armed, 5, waiting);
+  }
   const Vec2 start = PointOf(*tool);
   PressAt(start);
   Frame();

@@ -70,6 +70,8 @@ void MoveTool::OnMouseUp() {
   for (auto& hint : hints)
     if (hint) hint->SetActive(false);
   SetLiveColliders(false);
+  // It can be snatched again while it glides home (the press calls the glide off).
+  if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
 }
 
 void MoveTool::GlideHome() {

@@ -15,9 +15,10 @@ namespace {
 /// Drags a tool onto its target and checks how long its work lasts before it starts home: the
 /// moment it is back under the tray.
 void UseTool(Player& p, const char* tool, const char* target, float work_seconds) {
-  p.Step(tool);
   p.Drag(tool, target);
   const float landed = p.landed_at();
+  p.Wait(0.6f);
+  p.Step(tool);
   Object& tray = p.Need("Tray");
   Ref<Object> used(&p.Need(tool));
   p.Until([&] { return used && used->parent() == &tray; }, work_seconds + 3,
@@ -31,13 +32,16 @@ void UseTool(Player& p, const char* tool, const char* target, float work_seconds
 }  // namespace
 
 void WalkAsthma(Player& p) {
+  p.Wait(1.1f);  // the level opens from black
   p.Step("patient");
   p.Tap("DressedPatient");
+  p.Wait(0.9f);
+  p.Step("undressing");
   UseTool(p, "Dryer", "DryerCollider", 4);
   UseTool(p, "Sucker", "SuckerCollider", 7.5f);
 
-  p.Step("Spray");
   p.Drag("Spray", "SprayCollider");
+  p.Step("Spray");
   Ref<Object> spray(&p.Need("SprayPicture"));
   float third_press = 0;
   for (int press = 0; press < 3; ++press) {
@@ -55,13 +59,17 @@ void WalkAsthma(Player& p) {
 
   UseTool(p, "Inhaler", "AsthmaCollider", 3.3f);
   UseTool(p, "OxygenMask", "OxygenCollider", 3);
+  p.Wait(0.3f);
+  p.Step("better");
 
-  p.Step("well-done");
   p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");
+  p.Wait(1);
+  p.Step("well-done");
   p.ExpectPref("asthma_played", 1);
   p.ExpectPref("LevelsPlayed", 1);
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
+  p.Wait(0.8f);
   p.Step("loading");
   p.ExpectPref("gameplay_no", 1);
   p.ExpectPref("is_played_once", 1);

@@ -113,6 +113,8 @@ void Asthma_Spray::OnTriggerEnter(Collider& other) {
   drag().Land(other, *moving_tool, {.position = {0.8f, -1.6f, 0}, .time = 0.25f});
   object().local_position = {0, 1.4f, 0};
   moving_tool->set_tag("MoveToolTag");
+  // Only the laid spray takes presses: in the hand, its press area would catch a snatch.
+  if (auto* press_area = moving_tool->Get<BoxCollider>()) press_area->set_enabled(true);
   hint->SetActive(false);
   if (pressHint) pressHint->SetActive(true);
 }
