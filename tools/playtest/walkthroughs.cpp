@@ -6,6 +6,7 @@ namespace sw {
 
 const std::vector<Walkthrough>& AllWalkthroughs() {
   static const std::vector<Walkthrough> all = {
+      {"Splash", "Splash", WalkStartUp},
       {"Asthma", "Asthma", WalkAsthma},
   };
   return all;

@@ -24,5 +24,6 @@ std::string RunWalkthrough(const Walkthrough& walkthrough, const PlayOptions& op
 
 // One function per level, in walkthroughs/.
 void WalkAsthma(Player& player);
+void WalkStartUp(Player& player);
 
 }  // namespace sw

@@ -1,0 +1,85 @@
+// The asthma level played by pointer at several window sizes and frame rates, also clumsily, and
+// the whole start-up road into it; each run checks its timings and what it saved.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/log.h"
+#include "playtest/walkthroughs.h"
+#include "services/publisher/analytics.h"
+
+namespace sw {
+namespace {
+
+PlayOptions Options(Vec2 size, int fps, bool clumsy, std::uint64_t seed = 1) {
+  PlayOptions options;
+  options.assets = (std::filesystem::canonical("/proc/self/exe").parent_path() / "assets").string();
+  options.size = size;
+  options.fps = fps;
+  options.clumsy = clumsy;
+  options.seed = seed;
+  return options;
+}
+
+struct Variant {
+  const char* name;
+  Vec2 size;
+  int fps;
+  bool clumsy;
+};
+
+class AsthmaWalk : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(AsthmaWalk, Finishes) {
+  const Variant& v = GetParam();
+  EXPECT_EQ(RunWalkthrough(*FindWalkthrough("Asthma"), Options(v.size, v.fps, v.clumsy)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, AsthmaWalk,
+                         ::testing::Values(Variant{"plain", {1280, 720}, 60, false},
+                                           Variant{"square", {1024, 768}, 60, false},
+                                           Variant{"wide", {2400, 1080}, 60, false},
+                                           Variant{"slow", {1280, 720}, 30, false},
+                                           Variant{"fast", {1280, 720}, 144, false},
+                                           Variant{"clumsy", {1280, 720}, 60, true},
+                                           Variant{"clumsy_wide_slow", {2400, 1080}, 30, true},
+                                           Variant{"clumsy_square_fast", {1024, 768}, 144, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClumsyAsthma, FinishesOnSeveralSeeds) {
+  for (std::uint64_t seed : {2, 3, 5, 8, 13})
+    EXPECT_EQ(RunWalkthrough(*FindWalkthrough("Asthma"), Options({1280, 720}, 60, true, seed)), "")
+        << "seed " << seed;
+}
+
+TEST(StartUp, FirstLaunchThroughTheMenusIntoTheLevelAndBackThenARestart) {
+  const auto profile =
+      std::filesystem::temp_directory_path() / ("sw-start-up-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(profile);
+  PlayOptions options = Options({1280, 720}, 60, false);
+  options.profile = profile.string();
+  std::vector<std::string> events;
+  {
+    Player player(options);
+    player.Start("Splash");
+    DUReduvavodManager::Instance()->Callbacks()._ProgressionEvent +=
+        [&](LevelStatus status, const std::string& level, const std::string&, int) {
+          events.push_back(std::string(LevelStatusName(status)) + " " + level);
+        };
+    WalkStartUp(player);
+    EXPECT_EQ(log::ErrorCount(), 0);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"Start 1", "Complete 1"}));
+  // The saved progress is there at the next launch, which opens the entry after the asthma level.
+  Player again(options);
+  again.Start("Splash");
+  again.UntilScene("MainMenu", 12);
+  again.ExpectPref("asthma_played", 1);
+  again.ExpectPref("LevelsPlayed", 1);
+  again.ExpectPref("is_played_once", 1);
+  std::filesystem::remove_all(profile);
+}
+
+}  // namespace
+}  // namespace sw
