@@ -1,5 +1,7 @@
 // playtest: plays the game without a person, on a simulated clock.
 //   playtest list | walk NAME | monkey SCENE SECONDS | check | bench | drive   [options]
+// drive reads commands, one a line: start SCENE (or a scene file), wait S, press X Y, move X Y,
+// release, key NAME, shot FILE, tree, scene, pref KEY.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -187,7 +189,12 @@ int Drive(const PlayOptions& options) {
         std::string scene;
         in >> scene;
         player = std::make_unique<Player>(options);
-        player->Start(scene);
+        // A scene of the build list by name, or a scene file of its own (a fixture).
+        if (scene.ends_with(".yaml")) {
+          player->StartFile(scene);
+        } else {
+          player->Start(scene);
+        }
         continue;
       }
       if (!player) throw PlayFailure("the first command must be: start SCENE");

@@ -56,6 +56,12 @@ Player::~Player() {
 
 Engine& Player::engine() { return game_->engine(); }
 
+void Player::StartFile(const std::string& file) {
+  Start("");
+  engine().LoadSceneFile(file, std::filesystem::path(file).stem().string());
+  Frame();
+}
+
 void Player::Start(std::string_view scene) {
   GameOptions game;
   game.assets = options_.assets;

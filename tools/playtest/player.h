@@ -42,6 +42,8 @@ class Player {
 
   /// Starts the game in a scene (what start-up would have done is done first).
   void Start(std::string_view scene);
+  /// Starts the game in a scene file that is not on the build list (a fixture).
+  void StartFile(const std::string& file);
   Engine& engine();
   const PlayOptions& options() const { return options_; }
 
