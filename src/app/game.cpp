@@ -29,7 +29,7 @@ Game::Game(const GameOptions& options, TextureSource& textures, AudioBackend& au
   engine_options.seed = options.seed;
   if (!options.profile.empty()) {
     std::filesystem::create_directories(options.profile);
-    engine_options.prefs_file = options.profile + "/preferences.json";
+    engine_options.prefs_file = options.profile + "/prefs.json";
   }
   engine_ = std::make_unique<Engine>(engine_options, textures, audio, text);
   engine_->view().SetWindowSize(options.window);

@@ -1,17 +1,21 @@
 // sunny-ward: opens the game's window and plays until the player closes it.
 
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "engine/engine.h"
+#include "app/game.h"
 #include "engine/fields.h"
 #include "platform/game_loop.h"
 #include "platform/mixer.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "platform/window.h"
+#include "services/store_pages.h"
 
 namespace {
 
@@ -48,17 +52,23 @@ int Play(const Options& options) {
   const auto window = sw::Window::Open(window_options, error);
   if (!window) return Fail("cannot open the game's window: " + error);
   const auto audio = sw::OpenAudio();
+  sw::RenderedText text(window->renderer(), assets + "/fonts/Quicksand-Bold.ttf");
+  // Outside pages open in the system browser; the address was checked before it comes here.
+  sw::StorePages::opener = [](const std::string& address) {
+    return SDL_OpenURL(address.c_str()) == 0;
+  };
 
-  sw::EngineOptions engine_options;
-  engine_options.assets_root = assets;
-  engine_options.prefs_file = (std::filesystem::path(options.profile) / "prefs.json").string();
-  engine_options.settings_file = options.settings;
+  sw::GameOptions game_options;
+  game_options.assets = assets;
+  game_options.profile = options.profile;
+  game_options.settings = options.settings;
+  game_options.scene = options.scene;
+  game_options.window = window->drawable_size();
   try {
-    sw::Engine engine(engine_options, window->renderer(), *audio);
-    const auto& scenes = engine.build_list().scenes;
-    if (scenes.empty()) return Fail("no scene in " + assets + "/" + engine_options.build_list);
-    engine.LoadSceneNow(options.scene.empty() ? scenes.front().name : options.scene);
-    sw::GameLoop(engine, *window, dynamic_cast<sw::Mixer*>(audio.get()), window_options.fps).Run();
+    sw::Game game(game_options, window->renderer(), *audio, text);
+    game.Start();
+    sw::GameLoop(game.engine(), *window, dynamic_cast<sw::Mixer*>(audio.get()), window_options.fps)
+        .Run();
   } catch (const sw::DataError& data_error) {
     return Fail(data_error.what());
   }

@@ -55,10 +55,8 @@ struct EngineOptions {
   std::string build_list = "scenes/build.yaml";
   /// The preference file; empty keeps preferences in memory only.
   std::string prefs_file;
-  /// A settings file given on the command line in place of the game's own; empty for none.
-  std::string settings_file;
   std::uint64_t seed = 1;
-  /// Whether the scene orientation may follow the view (tests may fix the size).
+  /// The window's size in pixels until the platform reports it.
   float width = 1280, height = 720;
 };
 

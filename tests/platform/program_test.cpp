@@ -25,6 +25,9 @@ class ProgramTest : public ::testing::Test {
     testing::WriteFile(dir_.path() / "assets/scenes/build.yaml",
                        "- Ward: scenes/ward.yaml\n- Broken: scenes/broken.yaml\n");
     testing::WriteFile(dir_.path() / "assets/scenes/ward.yaml", "objects:\n  - name: Bed\n");
+    // What start-up makes for the whole run, when the game starts in another scene.
+    testing::WriteFile(dir_.path() / "assets/prefabs/shell/run_services.yaml",
+                       "name: RunServices\n");
     testing::WriteFile(dir_.path() / "assets/scenes/broken.yaml",
                        "objects:\n  - name: Bed\n    colour: red\n");
   }

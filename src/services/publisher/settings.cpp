@@ -30,6 +30,16 @@ bool ServiceSettings::ReadSection(const std::string& path,
   return true;
 }
 
+void ServiceSettings::Check() {
+  // No file means no outside services (a file named on the command line is checked there).
+  if (chosen_file().empty() || !std::filesystem::exists(chosen_file())) return;
+  const DataNode root =
+      ParseDataFile(chosen_file(), std::filesystem::path(chosen_file()).filename());
+  if (!root.IsMap() && !root.IsNull()) root.Fail("a settings file is a map of sections");
+  OBMainSettings::settings();
+  OBAttributionSettings::settings();
+}
+
 void OBAttributionSettings::Describe(Fields& f) {
   f.Optional("appToken", appToken);
   f.Optional("nbLV1", nbLV1);

@@ -15,6 +15,9 @@ class ServiceSettings {
   /// Chooses the settings file (read at the first use of a section).
   static void Use(std::string file);
   static const std::string& file();
+  /// Checks the whole file at once (start-up), so that a fault stops the game before it plays.
+  /// Throws DataError naming the file and line.
+  static void Check();
   /// Reads the section at `path` into `describe`'s fields; false when the section is absent.
   /// Throws DataError for a faulty file.
   static bool ReadSection(const std::string& path, const std::function<void(Fields&)>& describe);
