@@ -6,6 +6,7 @@
 #include "levels/tray/tray_components.h"
 #include "services/publisher/layer.h"
 #include "services/publisher/settings.h"
+#include "shell/level_flow.h"
 #include "shell/shell_components.h"
 #include "shell/splash.h"
 
@@ -33,6 +34,8 @@ Game::Game(const GameOptions& options, TextureSource& textures, AudioBackend& au
   }
   engine_ = std::make_unique<Engine>(engine_options, textures, audio, text);
   engine_->view().SetWindowSize(options.window);
+  ResetServicesState();
+  ResetShellState();
   RegisterGameComponents(engine_->registry());
   ServiceSettings::Use(options.settings.empty() ? ShippedSettings(options.assets)
                                                 : options.settings);

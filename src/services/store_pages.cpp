@@ -1,7 +1,5 @@
 #include "services/store_pages.h"
 
-#include <optional>
-
 #include "engine/log.h"
 #include "services/publisher/settings.h"
 
@@ -14,13 +12,10 @@ void StorePages::Addresses::Describe(Fields& f) {
   f.Optional("privacy_page", privacy_page);
 }
 
-const StorePages::Addresses& StorePages::addresses() {
-  static std::optional<Addresses> loaded;
-  if (!loaded) {
-    loaded.emplace();
-    ServiceSettings::ReadSection("Links", [&](Fields& f) { loaded->Describe(f); });
-  }
-  return *loaded;
+StorePages::Addresses StorePages::addresses() {
+  Addresses loaded;
+  ServiceSettings::ReadSection("Links", [&](Fields& f) { loaded.Describe(f); });
+  return loaded;
 }
 
 bool StorePages::Allowed(std::string_view address) {

@@ -21,7 +21,7 @@ struct StorePages {
   };
 
   /// The addresses of the settings file (read once).
-  static const Addresses& addresses();
+  static Addresses addresses();
   static void OpenGamePage() { Open(addresses().game_store_page); }
   static void OpenRatePage() { Open(addresses().rate_page); }
   static void OpenStudioPage() { Open(addresses().studio_page); }

@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/prefs.h"
+#include "shell/back_key.h"
+#include "shell/level_list.h"
 
 namespace sw {
 namespace {
@@ -16,6 +18,17 @@ void MyUtils::SetString(std::string_view key, const std::string& value) {
   prefs().SetString(key, value);
 }
 std::string MyUtils::GetString(std::string_view key) { return prefs().GetString(key, ""); }
+
+void ResetShellState() {
+  StaticVariables::LevelNumber = 1;
+  StaticVariables::NextLevel.clear();
+  StaticVariables::PlayedLevelsCount = 0;
+  StaticVariables::firstLaunch = false;
+  MyConstants::RESIZE_DIFF = 0;
+  Exit::stopAtLoading = true;
+  Exit::stopExitPopUp = false;
+  LevelSelect::levelForReward = 0;
+}
 
 int CountPlayedLevels() {
   int count = 0;

@@ -74,6 +74,9 @@ struct StaticVariables {
   static inline bool firstLaunch = false;
 };
 
+/// Forgets what a run of the game left in the shell's holders (a new game in the same process).
+void ResetShellState();
+
 /// Rebuilds "LevelsPlayed" from the played flags (at start-up).
 int CountPlayedLevels();
 /// A level's first completion: sets its flag and raises "LevelsPlayed" while it is below 12.

@@ -213,7 +213,7 @@ namespace sw {
 void ShownWithAddress::Describe(Fields& fields) { fields.Required("page", page); }
 
 void ShownWithAddress::Awake() {
-  const StorePages::Addresses& a = StorePages::addresses();
+  const StorePages::Addresses a = StorePages::addresses();
   const std::string* address = page == "game_store_page" ? &a.game_store_page
                                : page == "rate_page"     ? &a.rate_page
                                : page == "studio_page"   ? &a.studio_page

@@ -4,6 +4,7 @@
 #include "services/publisher/ads.h"
 #include "services/publisher/analytics.h"
 #include "services/publisher/readiness.h"
+#include "services/publisher/settings.h"
 #include "services/remote_config.h"
 
 namespace sw {
@@ -20,6 +21,15 @@ Routine PublisherLayer::CheckDependencies() {
   // One frame later, so that every holder of the first scene has subscribed.
   co_await NextFrame();
   OBDependencyChecker::Instance().StartChecking();
+}
+
+void ResetServicesState() {
+  OBDependencyChecker::Reset();
+  ModuleSwitches::Reset();
+  OBMainSettings::Forget();
+  OBAttributionSettings::Forget();
+  ExampleRemoteConfigABtests::OnRemoteConfigsUpdatedEvent.Clear();
+  ServiceLinks::set_remote_config(std::make_unique<OfflineRemoteConfig>());
 }
 
 void RegisterServicesComponents(Registry& registry) {

@@ -15,5 +15,7 @@ class PublisherLayer : public Component {
 };
 
 void RegisterServicesComponents(Registry& registry);
+/// Forgets what a run of the game left in the services (a new game in the same process).
+void ResetServicesState();
 
 }  // namespace sw
