@@ -23,6 +23,8 @@
 #include <string>
 #include <thread>
 
+#include "support/loopback.h"
+
 namespace sw {
 
 void PrintTo(HttpError error, std::ostream* out) { *out << HttpErrorName(error); }
@@ -32,44 +34,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// A server on 127.0.0.1 and a free port, serving from its own thread until the test ends.
-class Loopback {
- public:
-  explicit Loopback(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
-      : server_(std::move(server)) {}
-  ~Loopback() {
-    released_ = true;
-    if (thread_.joinable()) {
-      server_->stop();
-      thread_.join();
-    }
-  }
-
-  httplib::Server& routes() { return *server_; }
-  void Start() {
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port_, 0);
-    // The socket listens from here on, so requests wait in its queue until the thread accepts.
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-  }
-  int port() const { return port_; }
-  std::string Url(std::string_view path, std::string_view scheme = "http",
-                  std::string_view host = "127.0.0.1") const {
-    return std::string(scheme) + "://" + std::string(host) + ":" + std::to_string(port_) +
-           std::string(path);
-  }
-  // Holds a handler until the test ends, and never longer than a few seconds.
-  void Hang() const {
-    const auto deadline = Clock::now() + 4s;
-    while (!released_ && Clock::now() < deadline) std::this_thread::sleep_for(2ms);
-  }
-
- private:
-  std::unique_ptr<httplib::Server> server_;
-  std::thread thread_;
-  std::atomic<bool> released_{false};
-  int port_ = 0;
-};
+using testing::Loopback;
 
 // A listening socket on 127.0.0.1 that never answers; it only counts who connected to it.
 class CountingListener {
@@ -156,7 +121,7 @@ Outcome Fetch(HttpClient& client, const std::string& url, const HttpOptions& opt
 
 constexpr std::string_view kConfig = R"({"ShowFirstInter": true})";
 
-class HttpTest : public testing::Test {
+class HttpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& routes = server_.routes();
