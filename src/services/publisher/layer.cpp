@@ -1,6 +1,8 @@
 #include "services/publisher/layer.h"
 
 #include "engine/registry.h"
+#include "services/cross_promotion.h"
+#include "services/offline_panel.h"
 #include "services/publisher/ads.h"
 #include "services/publisher/analytics.h"
 #include "services/publisher/readiness.h"
@@ -36,6 +38,9 @@ void RegisterServicesComponents(Registry& registry) {
   registry.Add<PublisherLayer>("PublisherLayer");
   registry.Add<ExampleRemoteConfigABtests>("ExampleRemoteConfigABtests");
   registry.Add<InterBehaviour>("InterBehaviour");
+  registry.Add<CrossPromotion>("CrossPromotion");
+  registry.Add<CrossPromoScript>("CrossPromoScript");
+  registry.Add<PanelAppOffline>("PanelAppOffline");
 }
 
 }  // namespace sw
