@@ -4,6 +4,9 @@
 
 #include "engine/view.h"
 #include "levels/tray/tray_components.h"
+#include "platform/http.h"
+#include "services/http_remote_config.h"
+#include "services/network.h"
 #include "services/publisher/layer.h"
 #include "services/publisher/settings.h"
 #include "shell/level_flow.h"
@@ -39,9 +42,25 @@ Game::Game(const GameOptions& options, TextureSource& textures, AudioBackend& au
   RegisterGameComponents(engine_->registry());
   ServiceSettings::Use(options.settings.empty() ? ShippedSettings(options.assets)
                                                 : options.settings);
+  // Services reach the network only through this client, and only where the settings file
+  // gives them an address.
+  http_ = std::make_unique<CurlHttpClient>();
+  ServiceNetwork::Use(http_.get());
+  ServiceLinks::set_remote_config(std::make_unique<HttpRemoteConfig>());
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  engine_.reset();
+  if (&ServiceNetwork::client() == http_.get()) {
+    ServiceLinks::set_remote_config(std::make_unique<OfflineRemoteConfig>());
+    ServiceNetwork::Use(nullptr);
+  }
+}
+
+void Game::Frame(float seconds) {
+  http_->Poll();
+  engine_->Step(seconds);
+}
 
 void Game::Start() {
   const std::string& first = engine_->build_list().scenes.at(0).name;
@@ -54,7 +73,7 @@ void Game::Start() {
   engine_->InstantiatePrefab("shell/run_services");
   SplashManager::FirstLaunchDefaults();
   SplashManager::SetLevels();
-  for (float t = 0; t < 2.5f; t += Time::kMaxFrame) engine_->Step(Time::kMaxFrame);
+  for (float t = 0; t < 2.5f; t += Time::kMaxFrame) Frame(Time::kMaxFrame);
   engine_->LoadSceneNow(options_.scene);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/http.h"
 
 namespace sw {
 
@@ -26,6 +27,11 @@ class Game {
   ~Game();
 
   Engine& engine() { return *engine_; }
+  /// The client the game's services fetch through; whoever runs the frames polls it once a
+  /// frame (Frame does both).
+  HttpClient& http() { return *http_; }
+  /// One frame: answers that have come in, then the engine's step.
+  void Frame(float seconds);
   /// Loads the first scene; starting elsewhere than the start-up scene first sets up what
   /// start-up would have. Throws DataError for a faulty scene or settings file.
   void Start();
@@ -35,6 +41,8 @@ class Game {
 
  private:
   GameOptions options_;
+  // Before the engine, so that it goes after it: nothing the engine holds outlives the client.
+  std::unique_ptr<HttpClient> http_;
   std::unique_ptr<Engine> engine_;
 };
 

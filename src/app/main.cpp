@@ -67,8 +67,10 @@ int Play(const Options& options) {
   try {
     sw::Game game(game_options, window->renderer(), *audio, text);
     game.Start();
-    sw::GameLoop(game.engine(), *window, dynamic_cast<sw::Mixer*>(audio.get()), window_options.fps)
-        .Run();
+    sw::GameLoop loop(game.engine(), *window, dynamic_cast<sw::Mixer*>(audio.get()),
+                      window_options.fps);
+    loop.set_http(&game.http());
+    loop.Run();
   } catch (const sw::DataError& data_error) {
     return Fail(data_error.what());
   }

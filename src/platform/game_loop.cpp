@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/engine.h"
+#include "engine/http.h"
 #include "engine/view.h"
 #include "platform/window.h"
 
@@ -37,6 +38,7 @@ bool GameLoop::RunFrame() {
     return !engine_.quit_requested();
   }
   engine_.view().SetWindowSize(window_.drawable_size());
+  if (http_) http_->Poll();
   engine_.Step(seconds);
   if (engine_.quit_requested()) return false;
   DrawFrame(engine_, window_.renderer(), frame_);

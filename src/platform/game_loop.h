@@ -9,6 +9,7 @@
 namespace sw {
 
 class Engine;
+class HttpClient;
 class Mixer;
 class Renderer;
 class Window;
@@ -24,6 +25,8 @@ class GameLoop {
   /// `mixer` (may be null) is held while the game is in the background.
   GameLoop(Engine& engine, Window& window, Mixer* mixer, int fps = 60);
 
+  /// A client whose answers are taken in once a frame, before the engine's step.
+  void set_http(HttpClient* http) { http_ = http; }
   /// Runs frames until the window closes or the game quits.
   void Run();
   /// One turn of the loop: returns false once the game has quit.
@@ -36,6 +39,7 @@ class GameLoop {
   EventPump pump_;
   FramePacer pacer_;
   DrawList frame_;
+  HttpClient* http_ = nullptr;
 };
 
 }  // namespace sw

@@ -33,11 +33,13 @@ class GameTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  /// A game with its profile in the test's folder, not yet in any scene.
-  Game& MakeGame() {
+  /// A game with its profile in the test's folder, not yet in any scene; `settings` is a
+  /// settings file (empty: the shipped one).
+  Game& MakeGame(const std::string& settings = "") {
     GameOptions options;
     options.assets = assets_;
     options.profile = (folder_ / "profile").string();
+    options.settings = settings;
     game_ = std::make_unique<Game>(options, textures_, audio_, text_);
     return *game_;
   }
@@ -50,7 +52,7 @@ class GameTest : public ::testing::Test {
   }
 
   void Run(float seconds, float frame = 1.f / 60) {
-    for (float t = 0; t < seconds - 1e-6f; t += frame) game_->engine().Step(frame);
+    for (float t = 0; t < seconds - 1e-6f; t += frame) game_->Frame(frame);
   }
 
   Engine& engine() { return game_->engine(); }

@@ -78,7 +78,7 @@ void Player::Start(std::string_view scene) {
 
 // ---- time ----
 
-void Player::Frame() { engine().Step(1.f / static_cast<float>(options_.fps)); }
+void Player::Frame() { game_->Frame(1.f / static_cast<float>(options_.fps)); }
 
 void Player::Wait(float seconds) {
   const float end = now() + seconds;
