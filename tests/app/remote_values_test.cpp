@@ -1,0 +1,141 @@
+// Remote values fetched from a real server on the loopback, as the game reads them: the speed-up
+// offer, hidden interstitials and the app-open condition; and every way the fetch can fail.
+
+#include <chrono>
+
+#include "network_fixture.h"
+#include "services/publisher/ads.h"
+#include "services/remote_config.h"
+
+namespace sw {
+namespace {
+
+constexpr const char* kServices = R"(
+objects:
+  - prefab: shell/run_services
+)";
+
+constexpr const char* kSettings = R"(
+Network: {timeout_seconds: 0.5, connect_timeout_seconds: 0.5}
+Ombrix/OBRemoteConfigSettings: {url: "{server}/config"}
+)";
+
+class RemoteValuesTest : public testing::NetworkGameTest {
+ protected:
+  /// Starts the game's services against the server and waits until configuration settles.
+  void Settle(const std::string& settings = kSettings) {
+    MakeGameWith(settings);
+    ExampleRemoteConfigABtests::OnRemoteConfigsUpdatedEvent += [this] { ++settled_; };
+    LoadScene(kServices);
+    ASSERT_TRUE(RunUntil([this] { return settled_ > 0; })) << "configuration never settled";
+    Run(0.5f);  // nothing more is raised
+  }
+  ExampleRemoteConfigABtests& config() { return *ExampleRemoteConfigABtests::_instance; }
+  bool AppOpenAllowed() { return RAReviderirManager::Instance()->AppOpenConditionsHold(); }
+
+  int settled_ = 0;
+  int requests_ = 0;
+};
+
+TEST_F(RemoteValuesTest, ArrivingValuesReachTheSpeedUpTheInterstitialsAndTheAppOpenAd) {
+  server_.routes().Get("/config", [this](const httplib::Request&, httplib::Response& res) {
+    ++requests_;
+    res.set_content(R"({"ShowSpeedRV": true, "HideInterUpdate": true, "ShowFirstInter": false,
+                        "ShowAppOpen": false, "user_cohort": "blue"})",
+                    "application/json");
+  });
+  server_.Start();
+  Settle();
+  EXPECT_EQ(requests_, 1);
+  EXPECT_EQ(settled_, 1);
+  EXPECT_TRUE(config().UseSpeed);
+  EXPECT_TRUE(InterBehaviour::Instance->HideInterUpdate);
+  EXPECT_FALSE(config().ShowFirstInter);
+  EXPECT_TRUE(config().ShowAppOpen) << "a successful activation always allows the app-open ad";
+  EXPECT_TRUE(AppOpenAllowed());
+  EXPECT_EQ(config().user_cohort, "blue");
+  EXPECT_TRUE(Logged("Init InterBehaviour True"));
+  EXPECT_TRUE(Logged("RC: ShowAppOpen : False"));
+}
+
+TEST_F(RemoteValuesTest, ValuesOfTheWrongTypeKeepTheirDefaults) {
+  server_.routes().Get("/config", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"ShowSpeedRV": "yes", "HideInterUpdate": 1, "ShowFirstInter": null,
+                        "user_cohort": false, "other": {"a": [1]}})",
+                    "application/json");
+  });
+  server_.Start();
+  Settle();
+  EXPECT_FALSE(config().UseSpeed);
+  EXPECT_FALSE(InterBehaviour::Instance->HideInterUpdate);
+  EXPECT_TRUE(config().ShowFirstInter);
+  EXPECT_EQ(config().user_cohort, "non_participant_local");
+  EXPECT_TRUE(config().ShowAppOpen);
+}
+
+TEST_F(RemoteValuesTest, AFailedFetchSettlesOnceWithTheDefaultsAndNoAppOpenAd) {
+  struct Case {
+    const char* name;
+    int status;
+    const char* body;
+    bool hang;
+    const char* cohort;
+  } cases[] = {
+      {"throttled", 429, "{}", false, "non_participant_throttled"},
+      {"server error", 500, "{}", false, "non_participant_error"},
+      {"not found", 404, "", false, "non_participant_error"},
+      {"malformed", 200, R"({"ShowSpeedRV": tru)", false, "non_participant_error"},
+      {"not an object", 200, R"([true, false])", false, "non_participant_error"},
+      {"hangs", 200, "{}", true, "non_participant_error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::Loopback server;
+    server.routes().Get("/config", [&](const httplib::Request&, httplib::Response& res) {
+      if (c.hang) server.Hang();
+      res.status = c.status;
+      res.set_content(R"({"ShowSpeedRV": true, "HideInterUpdate": true})", "application/json");
+      if (c.status == 200) res.set_content(c.body, "application/json");
+    });
+    server.Start();
+    settled_ = 0;
+    std::string settings = kSettings;
+    settings.replace(settings.find("{server}"), 8, server.Url(""));
+    const auto start = std::chrono::steady_clock::now();
+    longest_frame_ = 0;
+    MakeGameWith(settings);
+    ExampleRemoteConfigABtests::OnRemoteConfigsUpdatedEvent += [this] { ++settled_; };
+    LoadScene(kServices);
+    ASSERT_TRUE(RunUntil([&] { return settled_ > 0; }));
+    Run(0.5f);
+    EXPECT_EQ(settled_, 1);
+    EXPECT_EQ(config().user_cohort, c.cohort);
+    EXPECT_FALSE(config().UseSpeed);
+    EXPECT_FALSE(InterBehaviour::Instance->HideInterUpdate);
+    EXPECT_TRUE(config().ShowFirstInter);
+    EXPECT_FALSE(config().ShowAppOpen);
+    EXPECT_FALSE(AppOpenAllowed());
+    // A server that never answers is given up on at the time limit, and holds up no frame.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3);
+    EXPECT_LT(longest_frame_, 0.1);
+    game_.reset();
+  }
+}
+
+TEST_F(RemoteValuesTest, WithoutAnAddressNoRequestIsMadeAndTheFetchFailsAtOnce) {
+  server_.routes().Get("/config", [this](const httplib::Request&, httplib::Response& res) {
+    ++requests_;
+    res.set_content("{}", "application/json");
+  });
+  server_.Start();
+  MakeGame();  // the shipped settings
+  ExampleRemoteConfigABtests::OnRemoteConfigsUpdatedEvent += [this] { ++settled_; };
+  LoadScene(kServices);
+  Run(0.2f);
+  EXPECT_EQ(settled_, 1);
+  EXPECT_EQ(config().user_cohort, "non_participant_error");
+  EXPECT_EQ(requests_, 0);
+}
+
+}  // namespace
+}  // namespace sw
