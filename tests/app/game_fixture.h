@@ -40,6 +40,7 @@ class GameTest : public ::testing::Test {
     options.assets = assets_;
     options.profile = (folder_ / "profile").string();
     options.settings = settings;
+    game_.reset();  // one game at a time, as in the program
     game_ = std::make_unique<Game>(options, textures_, audio_, text_);
     return *game_;
   }
