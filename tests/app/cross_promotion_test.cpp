@@ -212,5 +212,31 @@ TEST_F(CrossPromotionTest, AMissingOrHangingFeedOrPictureShowsNothing) {
   }
 }
 
+TEST_F(CrossPromotionTest, TheIconPulsesEverySixSecondsAndOpensTheSisterGame) {
+  MakeGameWith(R"(
+CrossPromotion: {store_address: "https://store.test", sister_package_id: com.studio.pets}
+)");
+  LoadScene(R"(
+objects:
+  - name: Menu
+    components: [Canvas: {}]
+    children:
+      - prefab: shared/promo_icon
+)");
+  Object& icon = *engine().Find("Menu/PromoIcon");
+  Run(5.9f);
+  EXPECT_FLOAT_EQ(icon.local_scale.x, 1);
+  Run(0.25f);  // at the top of the first swell
+  EXPECT_GT(icon.local_scale.x, 1.05f);
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(icon.local_scale.x, 1);
+  engine().time().scale = 0;  // the pulse runs on real time
+  Run(5.5f);
+  EXPECT_GT(icon.local_scale.x, 1.05f);
+  icon.Get<Button>()->on_click.Invoke();
+  EXPECT_EQ(opened_,
+            std::vector<std::string>{"https://store.test/store/apps/details?id=com.studio.pets"});
+}
+
 }  // namespace
 }  // namespace sw
