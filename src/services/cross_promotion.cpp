@@ -3,9 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <pugixml.hpp>
 
 #include "engine/engine.h"
@@ -28,23 +27,25 @@ std::optional<bool> ParseFlag(std::string_view text) {
   return std::nullopt;
 }
 
-// The picture as a texture: the texture source reads files, so the checked bytes go through one
-// that is removed at once.
+// The picture as a texture: the texture source reads files, so the checked bytes go through a
+// file of our own (made anew, readable by us alone) that is removed at once.
 Sprite DecodePicture(const std::string& bytes) {
-  static std::atomic<int> counter{0};
-  const auto file =
-      std::filesystem::temp_directory_path() /
-      ("sunny-ward-promo-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".img");
-  {
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return nullptr;
+  std::string name =
+      (std::filesystem::temp_directory_path() / "sunny-ward-picture-XXXXXX").string();
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return nullptr;
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
   }
+  ::close(fd);
   TextureSource& textures = Engine::current().assets().textures();
   Vec2 size{0, 0};
-  const int texture = textures.Load(file.string(), size);
+  const int texture = written ? textures.Load(name, size) : -1;
   std::error_code ignored;
-  std::filesystem::remove(file, ignored);
+  std::filesystem::remove(name, ignored);
   if (texture < 0) return nullptr;
   auto* asset = new SpriteAsset{"promotion", texture, size};
   return Sprite(asset, [&textures](const SpriteAsset* a) {
