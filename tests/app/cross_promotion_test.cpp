@@ -50,6 +50,14 @@ std::string Feed(const std::string& server, const std::string& own_value = "TRUE
 </Promo>)";
 }
 
+// A well-formed feed of `depth` elements, each inside the one before.
+std::string Nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "<a>";
+  for (int i = 0; i < depth; ++i) text += "</a>";
+  return text;
+}
+
 class CrossPromotionTest : public testing::NetworkGameTest {
  protected:
   CrossPromotionTest() {
@@ -147,6 +155,9 @@ TEST_F(CrossPromotionTest, BrokenOrHostileFeedsAndPicturesShowNothing) {
       {"picture is not a picture", Feed("{server}"), "<html>hello</html>", true},
       {"picture declares a huge size", Feed("{server}"), huge, true},
       {"picture is cut short", Feed("{server}"), png_.substr(0, 20), true},
+      {"feed is past its size limit",
+       Feed("{server}") + "<!--" + std::string(300 * 1024, 'x') + "-->", png_, false},
+      {"feed nests deeply", Nested(30000), png_, false},
       {"links hold only this game",
        R"(<r><s><Bundles><a id="com.sunny.ward" value="true"/></Bundles>)"
        R"(<Links><Data id="com.sunny.ward"><Image value="{server}/self.png"/></Data></Links>)"

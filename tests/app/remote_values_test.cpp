@@ -74,6 +74,9 @@ TEST_F(RemoteValuesTest, ValuesOfTheWrongTypeKeepTheirDefaults) {
 }
 
 TEST_F(RemoteValuesTest, AFailedFetchSettlesOnceWithTheDefaultsAndNoAppOpenAd) {
+  const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+  const std::string huge =
+      R"({"ShowSpeedRV": true, "pad": ")" + std::string(300 * 1024, 'x') + "\"}";
   struct Case {
     const char* name;
     int status;
@@ -86,6 +89,8 @@ TEST_F(RemoteValuesTest, AFailedFetchSettlesOnceWithTheDefaultsAndNoAppOpenAd) {
       {"not found", 404, "", false, "non_participant_error"},
       {"malformed", 200, R"({"ShowSpeedRV": tru)", false, "non_participant_error"},
       {"not an object", 200, R"([true, false])", false, "non_participant_error"},
+      {"nests deeply", 200, nested.c_str(), false, "non_participant_error"},
+      {"past its size limit", 200, huge.c_str(), false, "non_participant_error"},
       {"hangs", 200, "{}", true, "non_participant_error"},
   };
   for (const Case& c : cases) {
