@@ -122,7 +122,7 @@ void CrossPromotion::LoadXML() {
   if (url.empty()) return;
   Ref<CrossPromotion> self(this);
   feed_request_ = ServiceNetwork::client().Get(url, NetworkLimits::Read().document(),
-                                               [self](HttpResult result) {
+                                               [self](const HttpResult& result) {
                                                  if (self) self->FeedArrived(result);
                                                });
 }
@@ -189,11 +189,11 @@ void CrossPromotion::LoadRandomPromo() {
   DownloadImage(picture);
 }
 
-void CrossPromotion::DownloadImage(const std::string& imageLink) {
+void CrossPromotion::DownloadImage(const std::string& image_link) {
   Ref<CrossPromotion> self(this);
   const int pick = pick_;
-  picture_request_ = ServiceNetwork::client().Get(imageLink, NetworkLimits::Read().picture(),
-                                                  [self, pick](HttpResult result) {
+  picture_request_ = ServiceNetwork::client().Get(image_link, NetworkLimits::Read().picture(),
+                                                  [self, pick](const HttpResult& result) {
                                                     if (self && self->pick_ == pick)
                                                       self->PictureArrived(result);
                                                   });

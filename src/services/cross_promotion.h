@@ -50,12 +50,12 @@ class CrossPromotion : public Component {
   void ClosePanel();
   const std::string& link() const { return promoLink; }
 
-  std::string _Bundles = "Bundles";
-  std::string _ID = "id";
-  std::string _Image = "Image";
-  std::string _Value = "value";
-  std::string _Links = "Links";
-  std::string _Data = "Data";
+  std::string _Bundles = "Bundles";  // NOLINT(bugprone-reserved-identifier)
+  std::string _ID = "id";            // NOLINT(bugprone-reserved-identifier)
+  std::string _Image = "Image";      // NOLINT(bugprone-reserved-identifier)
+  std::string _Value = "value";      // NOLINT(bugprone-reserved-identifier)
+  std::string _Links = "Links";      // NOLINT(bugprone-reserved-identifier)
+  std::string _Data = "Data";        // NOLINT(bugprone-reserved-identifier)
   Ref<Image> imgSprite;
   Ref<Object> PromotionObj;
   std::string url;
@@ -70,7 +70,7 @@ class CrossPromotion : public Component {
   void LoadXML();
   void FeedArrived(const HttpResult& result);
   void LoadRandomPromo();
-  void DownloadImage(const std::string& imageLink);
+  void DownloadImage(const std::string& image_link);
   void PictureArrived(const HttpResult& result);
   Routine ShowPromotionalAds();
 

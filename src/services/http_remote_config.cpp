@@ -42,11 +42,12 @@ void HttpRemoteConfig::Fetch(std::function<void(TaskState)> done) {
   }
   status_ = FetchStatus::Pending;
   std::weak_ptr<HttpRemoteConfig*> alive = alive_;
-  request_ = ServiceNetwork::client().Get(settings.url, NetworkLimits::Read().document(),
-                                          [alive, done = std::move(done)](HttpResult result) {
-                                            auto self = alive.lock();
-                                            if (self && *self) (*self)->Answered(result, done);
-                                          });
+  request_ =
+      ServiceNetwork::client().Get(settings.url, NetworkLimits::Read().document(),
+                                   [alive, done = std::move(done)](const HttpResult& result) {
+                                     auto self = alive.lock();
+                                     if (self && *self) (*self)->Answered(result, done);
+                                   });
 }
 
 void HttpRemoteConfig::Answered(const HttpResult& result,

@@ -7,7 +7,7 @@
 
 namespace sw {
 namespace {
-HttpClient*& chosen() {
+HttpClient*& Chosen() {
   static HttpClient* client = nullptr;
   return client;
 }
@@ -46,10 +46,10 @@ HttpOptions NetworkLimits::picture() const {
 
 HttpClient& ServiceNetwork::client() {
   static NoHttp none;
-  return chosen() ? *chosen() : none;
+  return Chosen() ? *Chosen() : none;
 }
 
-void ServiceNetwork::Use(HttpClient* client) { chosen() = client; }
+void ServiceNetwork::Use(HttpClient* client) { Chosen() = client; }
 
 std::string PercentEncode(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";

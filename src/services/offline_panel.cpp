@@ -57,7 +57,7 @@ void PanelAppOffline::CheckRoutine() {
   if (probe_url_.empty() || probe_.pending()) return;
   Ref<PanelAppOffline> self(this);
   probe_ = ServiceNetwork::client().Get(probe_url_, NetworkLimits::Read().document(),
-                                        [self](HttpResult result) {
+                                        [self](const HttpResult& result) {
                                           if (self) self->ProbeAnswered(result);
                                         });
 }
