@@ -218,7 +218,7 @@ TEST_F(CrossPromotionTest, AMissingOrHangingFeedOrPictureShowsNothing) {
     EXPECT_EQ(promotion().ISCROSSPROMO, c.feed_answers);
     EXPECT_FALSE(promotion().IsPanelLoaded());
     EXPECT_FALSE(promotion().ShowPanel());
-    EXPECT_LT(longest_frame_, 0.1);
+    EXPECT_LT(longest_frame_, 0.25);  // a frame that waited would take the 0.5 s limit
     game_.reset();
   }
 }

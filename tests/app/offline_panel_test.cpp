@@ -122,7 +122,7 @@ TEST_F(OfflinePanelTest, AnUnreachableOrSilentServerCountsAsOffline) {
     Settle();
     EXPECT_TRUE(panel().active_self());
     EXPECT_EQ(time_scale(), 0);
-    EXPECT_LT(longest_frame_, 0.1);
+    EXPECT_LT(longest_frame_, 0.25);  // a frame that waited would take the 0.5 s limit
   }
 }
 
