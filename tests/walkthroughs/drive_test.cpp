@@ -32,8 +32,10 @@ TEST(Drive, PressDragAndPictureInAFixtureScene) {
                              "\nwait 0.5\npress 640 260\nmove 620 260\nmove 580 260\nmove 540 260\n"
                              "move 490 260\nwait 0.2\nrelease\nwait 0.2\nshot " +
                              shot.string() + "\n";
-  const std::string command = (here / "playtest").string() + " drive --shots " +
-                              std::filesystem::temp_directory_path().string() + " > /dev/null 2>&1";
+  // In a sanitizer build the child's OpenGL driver leaves what would read as leaks of the tool.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + (here / "playtest").string() +
+                              " drive --shots " + std::filesystem::temp_directory_path().string() +
+                              " > /dev/null 2>&1";
   FILE* drive = ::popen(command.c_str(), "w");
   ASSERT_NE(drive, nullptr);
   std::fputs(script.c_str(), drive);
