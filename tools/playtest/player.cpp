@@ -301,6 +301,25 @@ void Player::Hold(std::string_view target, float seconds) {
   Frame();
 }
 
+void Player::Swipe(std::string_view over, Vec2 by) {
+  Object& object = Await(over, 15);
+  const Vec2 start = PointOf(object);
+  if (Slip(0.15f)) {
+    // A touch that does not travel: a tap, which moves nothing.
+    PressAt(start);
+    Frame();
+    ReleaseAt(start);
+    Frame();
+  }
+  PressAt(start);
+  Frame();
+  Stroke(start, start + by, 0.1f);
+  ReleaseAt(pointer_);
+  Frame();
+  // A break between two moves, never between looking and moving.
+  if (Slip(0.1f)) PauseAndResume();
+}
+
 void Player::Key(sw::Key key) {
   engine().input().KeyDown(key);
   Frame();

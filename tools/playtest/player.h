@@ -76,6 +76,8 @@ class Player {
   /// Strokes back and forth over a target while the condition is false.
   void Rub(std::string_view target, const std::function<bool()>& done, float timeout = 20);
   void Hold(std::string_view target, float seconds);
+  /// A quick sideways stroke that starts over a target and moves `by` window pixels.
+  void Swipe(std::string_view over, Vec2 by);
   void Key(sw::Key key);
 
   // ---- checks ----
