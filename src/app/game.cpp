@@ -4,6 +4,7 @@
 
 #include "engine/view.h"
 #include "levels/tray/tray_components.h"
+#include "minigames/minigames_components.h"
 #include "platform/http.h"
 #include "services/http_remote_config.h"
 #include "services/network.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterServicesComponents(registry);
   RegisterShellComponents(registry);
   RegisterTrayComponents(registry);
+  RegisterMiniGameComponents(registry);
 }
 
 std::string Game::ShippedSettings(const std::string& assets) {

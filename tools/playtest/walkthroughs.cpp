@@ -8,6 +8,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
   static const std::vector<Walkthrough> all = {
       {"Splash", "Splash", WalkStartUp},
       {"Asthma", "Asthma", WalkAsthma},
+      {"MiniGame-1", "MiniGame-1", WalkCatch},
   };
   return all;
 }

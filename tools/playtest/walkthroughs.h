@@ -25,5 +25,9 @@ std::string RunWalkthrough(const Walkthrough& walkthrough, const PlayOptions& op
 // One function per level, in walkthroughs/.
 void WalkAsthma(Player& player);
 void WalkStartUp(Player& player);
+void WalkCatch(Player& player);
+
+// Ways to lose a mini-game, each up to its game-over popup.
+void LoseCatch(Player& player);
 
 }  // namespace sw

@@ -1,0 +1,20 @@
+#include "minigames/minigames_components.h"
+
+#include "engine/registry.h"
+#include "minigames/catch/catch_game.h"
+#include "minigames/minigame_button.h"
+#include "minigames/nurse_story.h"
+
+namespace sw {
+
+void RegisterMiniGameComponents(Registry& registry) {
+  registry.Add<NurseStory>("NurseStory", Placement::kCanvas);
+  registry.Add<MiniGameBtnAnimation>("MiniGameBtnAnimation", Placement::kCanvas);
+  registry.Add<MiniGameSelectionManager>("MiniGameSelectionManager");
+  registry.Add<MiniGame1Manager>("MiniGame1Manager");
+  registry.Add<ItemSpawner>("ItemSpawner");
+  registry.Add<Bucket>("Bucket");
+  registry.Add<BottomCollider>("BottomCollider");
+}
+
+}  // namespace sw

@@ -1,0 +1,99 @@
+// The mini-games played by pointer at several window sizes and frame rates, also clumsily, and
+// each of them lost: the game-over popup's retry starts it afresh, its home button leads back to
+// the level list, and nothing of a win is saved.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/log.h"
+#include "playtest/walkthroughs.h"
+
+namespace sw {
+namespace {
+
+PlayOptions Options(Vec2 size, int fps, bool clumsy, std::uint64_t seed = 1) {
+  PlayOptions options;
+  options.assets = (std::filesystem::canonical("/proc/self/exe").parent_path() / "assets").string();
+  options.size = size;
+  options.fps = fps;
+  options.clumsy = clumsy;
+  options.seed = seed;
+  return options;
+}
+
+struct Variant {
+  const char* name;
+  Vec2 size;
+  int fps;
+  bool clumsy;
+  std::uint64_t seed;
+};
+
+struct Game {
+  const char* scene;
+};
+
+class MiniGameWalk : public ::testing::TestWithParam<std::tuple<Game, Variant>> {};
+
+TEST_P(MiniGameWalk, Wins) {
+  const auto& [game, v] = GetParam();
+  EXPECT_EQ(RunWalkthrough(*FindWalkthrough(game.scene), Options(v.size, v.fps, v.clumsy, v.seed)),
+            "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, MiniGameWalk,
+    ::testing::Combine(::testing::Values(Game{"MiniGame-1"}),
+                       ::testing::Values(Variant{"plain", {1280, 720}, 60, false, 1},
+                                         Variant{"upright", {720, 1280}, 60, false, 2},
+                                         Variant{"square", {1024, 768}, 60, false, 3},
+                                         Variant{"wide", {2400, 1080}, 60, false, 4},
+                                         Variant{"slow", {1280, 720}, 30, false, 5},
+                                         Variant{"fast", {1280, 720}, 144, false, 6},
+                                         Variant{"clumsy", {1280, 720}, 60, true, 7},
+                                         Variant{"clumsy_upright_slow", {720, 1280}, 30, true, 8},
+                                         Variant{"clumsy_wide_fast", {2400, 1080}, 144, true, 9})),
+    [](const auto& info) {
+      std::string scene = std::get<0>(info.param).scene;
+      std::erase(scene, '-');
+      return scene + "_" + std::get<1>(info.param).name;
+    });
+
+struct Loss {
+  const char* scene;
+  const char* key;  // written only by a win
+  void (*lose)(Player&);
+};
+
+class MiniGameLoss : public ::testing::TestWithParam<Loss> {};
+
+TEST_P(MiniGameLoss, RetryStartsAfreshAndHomeLeadsToTheLevelList) {
+  const Loss& loss = GetParam();
+  const int errors = log::ErrorCount();
+  Player p(Options({1280, 720}, 60, false));
+  p.Start(loss.scene);
+  loss.lose(p);
+  p.Wait(1);
+  p.Tap("GameOverPopup/Panel/Retry");
+  p.Until([&] { return p.Find("GameOverPopup/Panel") == nullptr; }, 2, "the scene to start again");
+  EXPECT_EQ(p.engine().scene_name(), loss.scene);
+  loss.lose(p);
+  p.Wait(1);
+  p.Tap("GameOverPopup/Panel/Home");
+  p.UntilScene("SelectionScreen", 3);
+  p.ExpectPref(loss.key, -1);
+  p.ExpectPref("LevelsPlayed", 0);
+  EXPECT_EQ(log::ErrorCount(), errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, MiniGameLoss,
+                         ::testing::Values(Loss{"MiniGame-1", "MiniGame1", LoseCatch}),
+                         [](const auto& info) {
+                           std::string scene = info.param.scene;
+                           std::erase(scene, '-');
+                           return scene;
+                         });
+
+}  // namespace
+}  // namespace sw
