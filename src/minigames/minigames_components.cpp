@@ -4,6 +4,7 @@
 #include "minigames/catch/catch_game.h"
 #include "minigames/minigame_button.h"
 #include "minigames/nurse_story.h"
+#include "minigames/tap/tap_game.h"
 
 namespace sw {
 
@@ -15,6 +16,8 @@ void RegisterMiniGameComponents(Registry& registry) {
   registry.Add<ItemSpawner>("ItemSpawner");
   registry.Add<Bucket>("Bucket");
   registry.Add<BottomCollider>("BottomCollider");
+  registry.Add<MiniGame3Manager>("MiniGame3Manager");
+  registry.Add<M3_HiddenObjects>("M3_HiddenObjects", Placement::kCanvas);
 }
 
 }  // namespace sw

@@ -44,7 +44,7 @@ TEST_P(MiniGameWalk, Wins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, MiniGameWalk,
-    ::testing::Combine(::testing::Values(Game{"MiniGame-1"}),
+    ::testing::Combine(::testing::Values(Game{"MiniGame-1"}, Game{"MiniGame-3"}),
                        ::testing::Values(Variant{"plain", {1280, 720}, 60, false, 1},
                                          Variant{"upright", {720, 1280}, 60, false, 2},
                                          Variant{"square", {1024, 768}, 60, false, 3},
@@ -88,7 +88,8 @@ TEST_P(MiniGameLoss, RetryStartsAfreshAndHomeLeadsToTheLevelList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, MiniGameLoss,
-                         ::testing::Values(Loss{"MiniGame-1", "MiniGame1", LoseCatch}),
+                         ::testing::Values(Loss{"MiniGame-1", "MiniGame1", LoseCatch},
+                                           Loss{"MiniGame-3", "MiniGame3", LoseTap}),
                          [](const auto& info) {
                            std::string scene = info.param.scene;
                            std::erase(scene, '-');

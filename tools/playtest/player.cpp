@@ -193,12 +193,14 @@ Object& Player::Await(std::string_view name, float timeout) {
   return *Find(name);
 }
 
-void Player::Tap(std::string_view target) {
-  Object& object = Await(target, 15);
+void Player::Tap(std::string_view target) { Tap(Await(target, 15)); }
+
+void Player::Tap(const Object& object) {
   WaitPressable(object, 15);
+  Ref<Object> target(const_cast<Object*>(&object));
   const int taps = Slip(0.3f) ? 2 : 1;
-  for (int i = 0; i < taps; ++i) {
-    const Vec2 p = PointOf(object);
+  for (int i = 0; i < taps && target; ++i) {
+    const Vec2 p = PointOf(*target);
     PressAt(p);
     Frame();
     ReleaseAt(p);

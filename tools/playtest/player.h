@@ -69,6 +69,8 @@ class Player {
 
   // ---- gestures ----
   void Tap(std::string_view target);
+  /// Taps one object among several of the same name.
+  void Tap(const Object& target);
   /// Waits until a tool is armed, drags it to a target and holds it there until it lands.
   void Drag(std::string_view tool, std::string_view target);
   /// When the last dragged tool landed (game seconds, as now()).

@@ -9,6 +9,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"Splash", "Splash", WalkStartUp},
       {"Asthma", "Asthma", WalkAsthma},
       {"MiniGame-1", "MiniGame-1", WalkCatch},
+      {"MiniGame-3", "MiniGame-3", WalkTap},
   };
   return all;
 }

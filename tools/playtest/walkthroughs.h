@@ -26,8 +26,10 @@ std::string RunWalkthrough(const Walkthrough& walkthrough, const PlayOptions& op
 void WalkAsthma(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
+void WalkTap(Player& player);
 
 // Ways to lose a mini-game, each up to its game-over popup.
 void LoseCatch(Player& player);
+void LoseTap(Player& player);
 
 }  // namespace sw
