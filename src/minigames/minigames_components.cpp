@@ -1,6 +1,7 @@
 #include "minigames/minigames_components.h"
 
 #include "engine/registry.h"
+#include "minigames/ball/find_ball_game.h"
 #include "minigames/catch/catch_game.h"
 #include "minigames/minigame_button.h"
 #include "minigames/nurse_story.h"
@@ -18,6 +19,8 @@ void RegisterMiniGameComponents(Registry& registry) {
   registry.Add<BottomCollider>("BottomCollider");
   registry.Add<MiniGame3Manager>("MiniGame3Manager");
   registry.Add<M3_HiddenObjects>("M3_HiddenObjects", Placement::kCanvas);
+  registry.Add<MiniGame4Manager>("MiniGame4Manager");
+  registry.Add<Glass>("Glass", Placement::kCanvas);
 }
 
 }  // namespace sw

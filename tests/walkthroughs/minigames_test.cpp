@@ -44,7 +44,8 @@ TEST_P(MiniGameWalk, Wins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, MiniGameWalk,
-    ::testing::Combine(::testing::Values(Game{"MiniGame-1"}, Game{"MiniGame-3"}),
+    ::testing::Combine(::testing::Values(Game{"MiniGame-1"}, Game{"MiniGame-3"},
+                                         Game{"MiniGame-4"}),
                        ::testing::Values(Variant{"plain", {1280, 720}, 60, false, 1},
                                          Variant{"upright", {720, 1280}, 60, false, 2},
                                          Variant{"square", {1024, 768}, 60, false, 3},
@@ -89,7 +90,8 @@ TEST_P(MiniGameLoss, RetryStartsAfreshAndHomeLeadsToTheLevelList) {
 
 INSTANTIATE_TEST_SUITE_P(Games, MiniGameLoss,
                          ::testing::Values(Loss{"MiniGame-1", "MiniGame1", LoseCatch},
-                                           Loss{"MiniGame-3", "MiniGame3", LoseTap}),
+                                           Loss{"MiniGame-3", "MiniGame3", LoseTap},
+                                           Loss{"MiniGame-4", "MiniGame2", LoseFindBall}),
                          [](const auto& info) {
                            std::string scene = info.param.scene;
                            std::erase(scene, '-');

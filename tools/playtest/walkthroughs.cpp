@@ -6,10 +6,9 @@ namespace sw {
 
 const std::vector<Walkthrough>& AllWalkthroughs() {
   static const std::vector<Walkthrough> all = {
-      {"Splash", "Splash", WalkStartUp},
-      {"Asthma", "Asthma", WalkAsthma},
-      {"MiniGame-1", "MiniGame-1", WalkCatch},
-      {"MiniGame-3", "MiniGame-3", WalkTap},
+      {"Splash", "Splash", WalkStartUp},          {"Asthma", "Asthma", WalkAsthma},
+      {"MiniGame-1", "MiniGame-1", WalkCatch},    {"MiniGame-3", "MiniGame-3", WalkTap},
+      {"MiniGame-4", "MiniGame-4", WalkFindBall},
   };
   return all;
 }

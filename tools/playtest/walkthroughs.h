@@ -27,9 +27,11 @@ void WalkAsthma(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkTap(Player& player);
+void WalkFindBall(Player& player);
 
 // Ways to lose a mini-game, each up to its game-over popup.
 void LoseCatch(Player& player);
 void LoseTap(Player& player);
+void LoseFindBall(Player& player);
 
 }  // namespace sw
