@@ -44,7 +44,7 @@ TEST_P(MiniGameWalk, Wins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, MiniGameWalk,
-    ::testing::Combine(::testing::Values(Game{"MiniGame-1"}, Game{"MiniGame-3"},
+    ::testing::Combine(::testing::Values(Game{"MiniGame-1"}, Game{"MiniGame-2"}, Game{"MiniGame-3"},
                                          Game{"MiniGame-4"}),
                        ::testing::Values(Variant{"plain", {1280, 720}, 60, false, 1},
                                          Variant{"upright", {720, 1280}, 60, false, 2},
@@ -90,6 +90,7 @@ TEST_P(MiniGameLoss, RetryStartsAfreshAndHomeLeadsToTheLevelList) {
 
 INSTANTIATE_TEST_SUITE_P(Games, MiniGameLoss,
                          ::testing::Values(Loss{"MiniGame-1", "MiniGame1", LoseCatch},
+                                           Loss{"MiniGame-2", "MiniGame4", LoseMaze},
                                            Loss{"MiniGame-3", "MiniGame3", LoseTap},
                                            Loss{"MiniGame-4", "MiniGame2", LoseFindBall}),
                          [](const auto& info) {

@@ -322,6 +322,35 @@ void Player::Swipe(std::string_view over, Vec2 by) {
   if (Slip(0.1f)) PauseAndResume();
 }
 
+void Player::Steer(std::string_view stick, const std::function<std::optional<Vec2>()>& direction,
+                   float timeout) {
+  Object& object = Await(stick, 15);
+  WaitPressable(object, 15);
+  const Vec2 center = PointOf(object);
+  // Far enough to push the stick all the way (window y points down).
+  const float reach = options_.size.y * 0.15f;
+  PressAt(center);
+  Frame();
+  const float end = now() + timeout;
+  float let_go_at = Slip(0.5f) ? now() + 1.5f : -1;
+  while (std::optional<Vec2> d = direction()) {
+    if (now() > end) Fail("steering with '" + std::string(stick) + "' did not get there");
+    if (let_go_at > 0 && now() > let_go_at) {
+      // The thumb slips off the stick and comes back.
+      let_go_at = -1;
+      ReleaseAt(pointer_);
+      Wait(0.3f);
+      PressAt(center);
+      Frame();
+      continue;
+    }
+    MoveTo(center + Vec2{d->x, -d->y} * reach);
+    Frame();
+  }
+  ReleaseAt(pointer_);
+  Frame();
+}
+
 void Player::Key(sw::Key key) {
   engine().input().KeyDown(key);
   Frame();

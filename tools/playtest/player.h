@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -80,6 +81,10 @@ class Player {
   void Hold(std::string_view target, float seconds);
   /// A quick sideways stroke that starts over a target and moves `by` window pixels.
   void Swipe(std::string_view over, Vec2 by);
+  /// Holds an on-screen stick and pushes it each frame the way `direction` says (x right, y up,
+  /// length up to 1) until it returns nothing; fails after `timeout` seconds.
+  void Steer(std::string_view stick, const std::function<std::optional<Vec2>()>& direction,
+             float timeout);
   void Key(sw::Key key);
 
   // ---- checks ----

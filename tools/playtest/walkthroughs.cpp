@@ -6,9 +6,14 @@ namespace sw {
 
 const std::vector<Walkthrough>& AllWalkthroughs() {
   static const std::vector<Walkthrough> all = {
-      {"Splash", "Splash", WalkStartUp},          {"Asthma", "Asthma", WalkAsthma},
-      {"MiniGame-1", "MiniGame-1", WalkCatch},    {"MiniGame-3", "MiniGame-3", WalkTap},
+      // clang-format off
+      {"Splash", "Splash", WalkStartUp},
+      {"Asthma", "Asthma", WalkAsthma},
+      {"MiniGame-1", "MiniGame-1", WalkCatch},
+      {"MiniGame-2", "MiniGame-2", WalkMaze},
+      {"MiniGame-3", "MiniGame-3", WalkTap},
       {"MiniGame-4", "MiniGame-4", WalkFindBall},
+      // clang-format on
   };
   return all;
 }

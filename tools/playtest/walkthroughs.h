@@ -26,11 +26,13 @@ std::string RunWalkthrough(const Walkthrough& walkthrough, const PlayOptions& op
 void WalkAsthma(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
+void WalkMaze(Player& player);
 void WalkTap(Player& player);
 void WalkFindBall(Player& player);
 
 // Ways to lose a mini-game, each up to its game-over popup.
 void LoseCatch(Player& player);
+void LoseMaze(Player& player);
 void LoseTap(Player& player);
 void LoseFindBall(Player& player);
 
