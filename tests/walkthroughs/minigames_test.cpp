@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/log.h"
 #include "playtest/walkthroughs.h"
@@ -98,6 +99,34 @@ INSTANTIATE_TEST_SUITE_P(Games, MiniGameLoss,
                            std::erase(scene, '-');
                            return scene;
                          });
+
+// The level list's mini-game buttons: each opens its game once the level beside it has been
+// played, and stays shut before.
+TEST(MiniGameButtons, OpenTheirGamesOnceTheLevelBesideThemIsPlayed) {
+  const auto profile = std::filesystem::temp_directory_path() /
+                       ("sw-minigame-buttons-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(profile);
+  std::filesystem::create_directories(profile);
+  std::ofstream(profile / "prefs.json")
+      << R"({"isapplaunchedfirsttime": 1, "asthma_played": 1, "eye_played": 1})";
+  PlayOptions options = Options({1280, 720}, 60, false);
+  options.profile = profile.string();
+  struct Case {
+    const char* button;
+    const char* opens;  // nullptr: locked
+  };
+  for (const Case& c :
+       {Case{"MiniGame2Button", nullptr}, Case{"MiniGame3Button", nullptr},
+        Case{"MiniGame1Button", "MiniGame-1"}, Case{"MiniGame4Button", "MiniGame-4"}}) {
+    Player p(options);
+    p.Start("SelectionScreen");
+    p.Wait(2);
+    p.Tap(c.button);
+    p.Wait(0.5f);
+    EXPECT_EQ(p.engine().scene_name(), c.opens ? c.opens : "SelectionScreen") << c.button;
+  }
+  std::filesystem::remove_all(profile);
+}
 
 }  // namespace
 }  // namespace sw
