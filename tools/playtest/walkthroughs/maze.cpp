@@ -124,7 +124,7 @@ void WalkMaze(Player& p) {
   const std::vector<Cell> way = maze.Way(maze.At({start.x, start.y}));
   const Vec3 tummy = p.Need("Tummy").position();
   bool halfway = false;
-  SteerAlong(p, maze, way, Vec2{tummy.x, tummy.y + 1}, [&] {
+  SteerAlong(p, maze, way, Vec2{tummy.x, tummy.y + 1.5f}, [&] {
     const float y = p.Need("Pill").position().y;
     if (!halfway && y > 12) {
       halfway = true;
