@@ -39,6 +39,7 @@ void MiniGame4Manager::Describe(Fields& fields) {
   fields.Required("lives", lives);
   fields.Required("gameOverPopUp", gameOverPopUp);
   fields.Required("youWonPopUp", youWonPopUp);
+  fields.Optional("tapHint", tapHint);
   fields.Method("GameStart", &MiniGame4Manager::GameStart);
   fields.Method("RightChoice", &MiniGame4Manager::RightChoice);
   fields.Method("WrongChoice", &MiniGame4Manager::WrongChoice);
@@ -62,9 +63,12 @@ void MiniGame4Manager::Update() {
   const bool pressed = held && !held_;
   held_ = held;
   // A press anywhere starts the next turn, once the nurse has gone and no turn runs.
-  if (pressed && !isGameOver && !isAnimate && isNurseGone) {
+  const bool ready = !isGameOver && !isAnimate && isNurseGone;
+  if (tapHint && tapHint->active_self() != ready) tapHint->SetActive(ready);
+  if (pressed && ready) {
     isAnimate = true;
     GameStart();
+    if (tapHint) tapHint->SetActive(false);
   }
 }
 

@@ -60,6 +60,8 @@ class MiniGame4Manager : public MiniGameFrame {
   Ref<Object> gameOverPopUp, youWonPopUp;
   bool isGameOver = false;
   bool isAnimate = true;
+  /// The hand that shows, between turns, that a tap starts the next one.
+  Ref<Object> tapHint;
   bool held_ = false;  // the pointer was down at the last frame
 };
 
