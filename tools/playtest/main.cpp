@@ -180,6 +180,7 @@ int Drive(const PlayOptions& options) {
   const int errors = log::ErrorCount();
   std::unique_ptr<Player> player;
   std::string line;
+  Vec2 at{0, 0};
   try {
     while (std::getline(std::cin, line)) {
       std::istringstream in(line);
@@ -205,13 +206,15 @@ int Drive(const PlayOptions& options) {
         in >> s;
         player->Wait(s);
       } else if (command == "press" && in >> x >> y) {
-        input.PointerDown({x, y});
+        at = {x, y};
+        input.PointerDown(at);
         player->Frame();
       } else if (command == "move" && in >> x >> y) {
-        input.PointerMove({x, y});
+        at = {x, y};
+        input.PointerMove(at);
         player->Frame();
       } else if (command == "release") {
-        input.PointerUp(input.pointer());
+        input.PointerUp(at);  // where the pointer was last put, in window pixels
         player->Frame();
       } else if (command == "key") {
         std::string name;
