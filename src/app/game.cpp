@@ -7,6 +7,7 @@
 #include "services/publisher/layer.h"
 #include "services/publisher/settings.h"
 #include "shell/level_flow.h"
+#include "shell/second_shell_components.h"
 #include "shell/shell_components.h"
 #include "shell/splash.h"
 
@@ -15,6 +16,7 @@ namespace sw {
 void RegisterGameComponents(Registry& registry) {
   RegisterServicesComponents(registry);
   RegisterShellComponents(registry);
+  RegisterSecondShellComponents(registry);
   RegisterTrayComponents(registry);
 }
 
@@ -39,6 +41,17 @@ Game::Game(const GameOptions& options, TextureSource& textures, AudioBackend& au
   RegisterGameComponents(engine_->registry());
   ServiceSettings::Use(options.settings.empty() ? ShippedSettings(options.assets)
                                                 : options.settings);
+  UseChosenBuildList();
+}
+
+void Game::UseChosenBuildList() {
+  // A settings file may choose another list of scenes (another design of the menus).
+  std::string list;
+  ServiceSettings::ReadSection("Game", [&](Fields& f) { f.Optional("build_list", list); });
+  if (list.empty()) return;
+  if (!engine_->assets().Exists(list))
+    throw DataError(ServiceSettings::file(), 0, "no build list " + list);
+  engine_->set_build_list(BuildList::Read(engine_->assets().File(list)));
 }
 
 Game::~Game() = default;

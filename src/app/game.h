@@ -34,6 +34,8 @@ class Game {
   static std::string ShippedSettings(const std::string& assets);
 
  private:
+  void UseChosenBuildList();
+
   GameOptions options_;
   std::unique_ptr<Engine> engine_;
 };
