@@ -8,6 +8,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
   static const std::vector<Walkthrough> all = {
       {"Splash", "Splash", WalkStartUp},
       {"Asthma", "Asthma", WalkAsthma},
+      {"SecondMenu", "Splash", WalkSecondMenu, "settings/second.yaml"},
   };
   return all;
 }
@@ -21,7 +22,10 @@ const Walkthrough* FindWalkthrough(const std::string& name) {
 std::string RunWalkthrough(const Walkthrough& walkthrough, const PlayOptions& options) {
   const int errors = log::ErrorCount();
   try {
-    Player player(options);
+    PlayOptions chosen = options;
+    if (chosen.settings.empty() && !walkthrough.settings.empty())
+      chosen.settings = chosen.assets + "/" + walkthrough.settings;
+    Player player(chosen);
     player.Start(walkthrough.start);
     walkthrough.play(player);
   } catch (const std::exception& e) {

@@ -14,6 +14,7 @@ struct Walkthrough {
   std::string name;   // the scene it starts in, or "whole-game"
   std::string start;  // the scene to start in
   std::function<void(Player&)> play;
+  std::string settings{};  // a settings file in the assets folder; empty: the shipped one
 };
 
 const std::vector<Walkthrough>& AllWalkthroughs();
@@ -25,5 +26,6 @@ std::string RunWalkthrough(const Walkthrough& walkthrough, const PlayOptions& op
 // One function per level, in walkthroughs/.
 void WalkAsthma(Player& player);
 void WalkStartUp(Player& player);
+void WalkSecondMenu(Player& player);
 
 }  // namespace sw
