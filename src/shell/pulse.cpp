@@ -18,6 +18,8 @@ Routine ScalePulse(Ref<Object> image, float peak) {
   if (!added) co_return;
   added->set_enabled(false);
   image->engine().Destroy(*added);
+  // Stopped between two frames, the swell would stay a little big until the next pulse.
+  image->local_scale = Vec3{1, 1, 1};
 }
 
 }  // namespace sw

@@ -7,7 +7,7 @@
 
 namespace sw {
 
-/// Swells `image` to `peak` and back twice, then leaves it at its size.
+/// Swells `image` to `peak` and back twice, then sets it back to its size, 1.
 Routine ScalePulse(Ref<Object> image, float peak);
 
 }  // namespace sw
