@@ -8,16 +8,17 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/tween_components.h"
 #include "playtest/walkthroughs.h"
 
 namespace sw {
 namespace {
 
 /// Fails unless `seconds` went by between `from` and now, give or take a few frames.
-void ExpectTook(Player& p, float from, float seconds, const char* what, int frames = 3) {
+void ExpectTook(Player& p, float from, float seconds, const char* what) {
   const float took = p.now() - from;
   const float frame = 1.f / static_cast<float>(p.options().fps);
-  if (std::abs(took - seconds) > static_cast<float>(frames) * frame + 0.021f)
+  if (std::abs(took - seconds) > 3 * frame + 0.021f)
     throw PlayFailure(fmt::format("{} took {:.3f} s, not {:.3f} s", what, took, seconds));
 }
 
@@ -44,9 +45,10 @@ void WalkSecondMenu(Player& p) {
   p.Step("menu-opening");
   // The Play button pops in, then from 3.2 s pulses to 1.1 every 2 s.
   p.Wait(menu_start + 3.05f - p.now());
-  p.Until([&] { return p.Need("PlayButton").local_scale.x > 1.0005f; }, 5, "the first pulse");
-  // The pulse is added to the button then: it moves from the frames after.
-  ExpectTook(p, menu_start, 3.21f, "the first pulse of Play", 4);
+  auto pulsing = [&] { return p.Need("PlayButton").Get<ScaleTween>() != nullptr; };
+  if (pulsing()) throw PlayFailure("the opening pop of Play is still on after 3 s");
+  p.Until(pulsing, 3, "the first pulse");
+  ExpectTook(p, menu_start, 3.21f, "the first pulse of Play");
   p.Wait(0.1f);
   p.Step("menu");
   const float pressed = TapAt(p, "PlayButton");
