@@ -1,5 +1,5 @@
 #pragma once
-// Blinking siren lights on ambulance pictures, the first-launch dimmer, and small helpers.
+// Blinking siren lights on ambulance pictures, the first-launch dimmer, and small utilities.
 
 #include <span>
 #include <string>

@@ -1,5 +1,5 @@
 // The scene-data animators and the ambulance decorations: when their tweens start and end, what
-// plays their sounds, and the small helpers.
+// plays their sounds, and the small utilities.
 
 #include "shell/tween_players.h"
 
@@ -202,7 +202,7 @@ objects:
   EXPECT_FALSE(Need("Ambulance").Get<AmbulanceScript>()->IsPending(&AmbulanceScript::StartLights));
 }
 
-TEST(SmallHelpers, ColoursAsHexAndSumsOfVectors) {
+TEST(SmallUtilities, ColoursAsHexAndSumsOfVectors) {
   const std::pair<Color, const char*> colours[] = {{{1, 0, 0, 1}, "FF0000"},
                                                    {{1, 0, 0, 0}, "FF0000"},
                                                    {{0, 0.5f, 1, 1}, "0080FF"},
