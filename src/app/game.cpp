@@ -11,6 +11,7 @@
 #include "services/publisher/layer.h"
 #include "services/publisher/settings.h"
 #include "shell/level_flow.h"
+#include "shell/second_shell_components.h"
 #include "shell/shell_components.h"
 #include "shell/splash.h"
 
@@ -19,6 +20,7 @@ namespace sw {
 void RegisterGameComponents(Registry& registry) {
   RegisterServicesComponents(registry);
   RegisterShellComponents(registry);
+  RegisterSecondShellComponents(registry);
   RegisterTrayComponents(registry);
   RegisterMiniGameComponents(registry);
 }
@@ -49,6 +51,17 @@ Game::Game(const GameOptions& options, TextureSource& textures, AudioBackend& au
   http_ = std::make_unique<CurlHttpClient>();
   ServiceNetwork::Use(http_.get());
   ServiceLinks::set_remote_config(std::make_unique<HttpRemoteConfig>());
+  UseChosenBuildList();
+}
+
+void Game::UseChosenBuildList() {
+  // A settings file may choose another list of scenes (another design of the menus).
+  std::string list;
+  ServiceSettings::ReadSection("Game", [&](Fields& f) { f.Optional("build_list", list); });
+  if (list.empty()) return;
+  if (!engine_->assets().Exists(list))
+    throw DataError(ServiceSettings::file(), 0, "no build list " + list);
+  engine_->set_build_list(BuildList::Read(engine_->assets().File(list)));
 }
 
 Game::~Game() {

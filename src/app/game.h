@@ -40,6 +40,8 @@ class Game {
   static std::string ShippedSettings(const std::string& assets);
 
  private:
+  void UseChosenBuildList();
+
   GameOptions options_;
   // Before the engine, so that it goes after it: nothing the engine holds outlives the client.
   std::unique_ptr<HttpClient> http_;

@@ -4,6 +4,7 @@
 #include "engine/prefs.h"
 #include "shell/back_key.h"
 #include "shell/level_list.h"
+#include "shell/speed_up.h"
 
 namespace sw {
 namespace {
@@ -28,6 +29,7 @@ void ResetShellState() {
   Exit::stopAtLoading = true;
   Exit::stopExitPopUp = false;
   LevelSelect::levelForReward = 0;
+  PowerUpManager::Reset();
 }
 
 int CountPlayedLevels() {

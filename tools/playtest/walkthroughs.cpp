@@ -13,6 +13,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"MiniGame-2", "MiniGame-2", WalkMaze},
       {"MiniGame-3", "MiniGame-3", WalkTap},
       {"MiniGame-4", "MiniGame-4", WalkFindBall},
+      {"SecondMenu", "Splash", WalkSecondMenu, "settings/second.yaml"},
       // clang-format on
   };
   return all;
@@ -27,7 +28,10 @@ const Walkthrough* FindWalkthrough(const std::string& name) {
 std::string RunWalkthrough(const Walkthrough& walkthrough, const PlayOptions& options) {
   const int errors = log::ErrorCount();
   try {
-    Player player(options);
+    PlayOptions chosen = options;
+    if (chosen.settings.empty() && !walkthrough.settings.empty())
+      chosen.settings = chosen.assets + "/" + walkthrough.settings;
+    Player player(chosen);
     player.Start(walkthrough.start);
     walkthrough.play(player);
   } catch (const std::exception& e) {

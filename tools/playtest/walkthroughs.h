@@ -14,6 +14,7 @@ struct Walkthrough {
   std::string name;   // the scene it starts in, or "whole-game"
   std::string start;  // the scene to start in
   std::function<void(Player&)> play;
+  std::string settings{};  // a settings file in the assets folder; empty: the shipped one
 };
 
 const std::vector<Walkthrough>& AllWalkthroughs();
@@ -35,5 +36,6 @@ void LoseCatch(Player& player);
 void LoseMaze(Player& player);
 void LoseTap(Player& player);
 void LoseFindBall(Player& player);
+void WalkSecondMenu(Player& player);
 
 }  // namespace sw
