@@ -211,7 +211,7 @@ int Drive(const PlayOptions& options) {
         input.PointerMove({x, y});
         player->Frame();
       } else if (command == "release") {
-        input.PointerUp(input.pointer());
+        input.PointerUp(player->engine().view().ScreenToWindow(input.pointer()));
         player->Frame();
       } else if (command == "key") {
         std::string name;
