@@ -2,10 +2,14 @@
 // what the journal holds after each answer, the journal's limit, each ad format's callbacks, the
 // banner's place, the daily reminder and push messages.
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
+#include "engine/button.h"
+#include "engine/collider.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
 #include "engine/view.h"
@@ -149,6 +153,249 @@ TEST_F(PublisherServicesTest, ShippedSettingsAskNothingAndSendNothing) {
   EXPECT_EQ(engine().Find("ConsentDialog"), nullptr);
   DUReduvavod::NewProgressionEvent(LevelStatus::Start, "1", "", -1);
   EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(PublisherServicesTest, TheJournalKeepsToItsLimitAndDropsTheOldest) {
+  StartWith(R"(
+Ombrix/OBAnalyticsSettings: {publisherAnalytics: true, maxJournalKiB: 1}
+)");
+  Answer("YesButton");
+  for (int level = 1; level <= 100; ++level)
+    DUReduvavod::NewProgressionEvent(LevelStatus::Start, std::to_string(level), "", -1);
+  EXPECT_LE(std::filesystem::file_size(EventJournal::Path()), 1024u);
+  const auto lines = Journal();  // every line whole: each parses
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines.back()["value"], "100-1");
+  EXPECT_NE(lines.front()["value"], "1-1");
+}
+
+// The calls an ad's display callback received, and the app-open closed events.
+struct Calls {
+  std::vector<bool> values;
+  AdCallback callback() {
+    return [this](bool value) { values.push_back(value); };
+  }
+};
+
+class HouseAdsTest : public PublisherServicesTest {
+ protected:
+  void SetUp() override {
+    StartWith(kAllOn);
+    Answer("YesButton");
+    Run(0.6f);  // the units load
+  }
+  Object* Shown() { return engine().Find("HouseAd"); }
+};
+
+TEST_F(HouseAdsTest, InterstitialCallsBackWhenDisplayedAndNeverWhenNotReady) {
+  Calls calls;
+  ASSERT_TRUE(RAReviderir::IsInterstitialReady());
+  RAReviderir::ShowInterstitial("default", calls.callback());
+  EXPECT_EQ(calls.values, std::vector<bool>{true}) << "at once, as the ad opens";
+  ASSERT_NE(Shown(), nullptr);
+  // While it shows, a second request neither opens another nor calls back.
+  EXPECT_FALSE(RAReviderir::IsInterstitialReady());
+  RAReviderir::ShowInterstitial("default", calls.callback());
+  Run(0.6f);  // the close button comes after a moment
+  Tap("HouseAd/Screen/CloseButton");
+  Run(0.1f);
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_EQ(calls.values, std::vector<bool>{true}) << "closing calls nothing more";
+  // Just closed, the unit loads again: not ready, so nothing shows and nothing is called.
+  EXPECT_FALSE(RAReviderir::IsInterstitialReady());
+}
+
+TEST_F(HouseAdsTest, RewardedCallsBackOnlyWhenTheRewardIsEarned) {
+  Calls early;
+  RAReviderir::ShowRewarded(early.callback(), "default");
+  ASSERT_NE(Shown(), nullptr);
+  Run(1.f);
+  Tap("HouseAd/Screen/CloseButton");  // before the two seconds of the reward
+  Run(3.f);
+  EXPECT_TRUE(early.values.empty());
+
+  Run(0.6f);
+  Calls watched;
+  ASSERT_TRUE(RAReviderir::IsRewardedReady());
+  RAReviderir::ShowRewarded(watched.callback(), "default");
+  Run(1.5f);
+  EXPECT_TRUE(watched.values.empty()) << "not yet earned";
+  Run(0.7f);
+  EXPECT_EQ(watched.values, std::vector<bool>{true});
+  Tap("HouseAd/Screen/CloseButton");
+  Run(0.1f);
+  EXPECT_EQ(watched.values, std::vector<bool>{true});
+  EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(HouseAdsTest, AppOpenShowsOnlyWhenEveryConditionHolds) {
+  RAReviderirManager& ads = *RAReviderirManager::Instance();
+  int closed = 0;
+  ads.Callbacks().OnAppOpenAdClosed([&closed](const OBAdInfo&) { ++closed; });
+  // Only this test's conditions (the offline remote switches keep app-open ads off).
+  ads._appOpenConditions.clear();
+  bool allow = false;
+  int asked = 0;
+  ads.AddAppOpenCondition([&asked] { return ++asked > 0; });
+  ads.AddAppOpenCondition([&allow] { return allow; });
+  Calls refused;
+  ads.ShowAppOpen(refused.callback(), "default");
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_TRUE(refused.values.empty());
+  EXPECT_EQ(closed, 0);
+
+  allow = true;
+  Calls shown;
+  ads.ShowAppOpen(shown.callback(), "default");
+  EXPECT_EQ(shown.values, std::vector<bool>{true});
+  Run(0.6f);
+  Tap("HouseAd/Screen/CloseButton");
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(asked, 2) << "every condition is asked each time";
+  // Coming back from the background asks again, under the same conditions.
+  allow = false;
+  Run(0.6f);
+  engine().SetPaused(true);
+  engine().SetPaused(false);
+  Run(0.1f);
+  EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(HouseAdsTest, BannerStaysUntilHiddenAndAcrossScenes) {
+  RAReviderir::ShowBanner("default");
+  RAReviderir::ShowBanner("default");  // only once
+  Run(0.3f);
+  EXPECT_EQ(engine().FindObjectsOfType<HouseBannerView>().size(), 1u);
+  LoadScene(kServicesScene, "Other");
+  Run(0.3f);
+  EXPECT_NE(engine().Find("HouseBanner/Strip"), nullptr);
+  RAReviderir::HideBanner();
+  Run(0.1f);
+  EXPECT_EQ(engine().Find("HouseBanner"), nullptr);
+}
+
+// A scene with the buttons and a tool where banners usually go.
+constexpr const char* kCrowdedEdges = R"(
+orientation: landscape
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {size: 5}]
+  - name: Ui
+    components: [Canvas: {}]
+    children:
+      - name: BottomButton
+        position: [0, -320]
+        size: [200, 80]
+        components: [Image: {}, Button: {}]
+      - name: TopLeftButton
+        position: [-500, 320]
+        size: [200, 80]
+        components: [Image: {}, Button: {}]
+  - name: Tool
+    position: [0, 4.5, 0]
+    components: [BoxCollider: {size: [2, 1]}]
+)";
+
+TEST_F(HouseAdsTest, BannerTakesTheFirstEdgeSpotClearOfToolsAndButtons) {
+  LoadScene(kCrowdedEdges, "Crowded");
+  Run(0.1f);
+  // Bottom centre and top centre are taken: the bottom left corner is next.
+  const auto spot = ClearBannerSpot(engine(), {480, 75}, nullptr);
+  ASSERT_TRUE(spot.has_value());
+  EXPECT_LT(spot->x, 0);
+  EXPECT_LT(spot->y, 0);
+  // Covering the remaining spots leaves the banner nowhere.
+  for (const char* name : {"BottomButton", "TopLeftButton"})
+    engine().Find(std::string("Ui/") + name)->rect()->size_delta = {1280 * 2, 80};
+  Run(0.1f);
+  EXPECT_FALSE(ClearBannerSpot(engine(), {480, 75}, nullptr).has_value());
+}
+
+TEST_F(HouseAdsTest, BannerInTheLevelCoversNoToolTargetOrButton) {
+  RAReviderir::ShowBanner("default");
+  for (const Vec2 window : {Vec2{1024, 768}, Vec2{2400, 1080}}) {
+    SCOPED_TRACE(window.x);
+    engine().view().SetWindowSize(window);
+    engine().LoadSceneNow("Asthma");
+    Run(1.f);
+    Object* strip = engine().Find("HouseBanner/Strip");
+    if (!strip) continue;  // no clear spot: it stays out of sight
+    View& view = engine().view();
+    const Vec2 centre{view.camera_position().x + strip->local_position.x * view.canvas_scale(),
+                      view.camera_position().y + strip->local_position.y * view.canvas_scale()};
+    const Vec2 half = strip->rect_size() * (0.5f * view.canvas_scale());
+    for (Collider* collider : engine().FindObjectsOfType<Collider>()) {
+      const Rect r = collider->WorldShape().Bounds();
+      const bool apart = r.max().x <= centre.x - half.x || r.min.x >= centre.x + half.x ||
+                         r.max().y <= centre.y - half.y || r.min.y >= centre.y + half.y;
+      EXPECT_TRUE(apart) << collider->object().name();
+    }
+    // Every button still takes its own press.
+    for (Button* button : engine().FindObjectsOfType<Button>()) {
+      const Vec2 at = view.ScreenToWindow(view.WorldToScreen(button->object().position()));
+      const Object* reached = engine().input().PressTargetAt(at);
+      EXPECT_FALSE(reached && reached->IsChildOf(*engine().Find("HouseBanner")))
+          << button->object().name();
+    }
+  }
+}
+
+TEST_F(PublisherServicesTest, OnePendingReminderADayAfterTheLastPauseOrResume) {
+  StartWith(kAllOn);
+  std::set<std::string> titles;
+  for (int i = 0; i < 40; ++i) {
+    engine().SetPaused(i % 2 == 0);
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto pending = ReminderStore::Pending();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(pending[0].fire_at),
+                std::chrono::duration_cast<std::chrono::seconds>(now).count() + 86400, 2);
+    EXPECT_EQ(pending[0].repeat_seconds, 86400);
+    EXPECT_EQ(pending[0].channel_id, "channel_id");
+    titles.insert(pending[0].title);
+  }
+  EXPECT_EQ(titles, (std::set<std::string>{
+                        "Hurry Up Doctor! \U0001F468", "Hurry Up Doctor! \U0001F469",
+                        "It's Doctor Time! \u263A\U0001F3E5", "Surgery Time! \U0001F469\u263A"}));
+}
+
+TEST_F(PublisherServicesTest, ASecondReminderInALaterSceneRemovesOnlyItself) {
+  StartWith(kAllOn);
+  LoadScene(R"(
+orientation: landscape
+objects:
+  - name: Late
+    components: [LOcalNotification: {}]
+)",
+            "Later");
+  Run(0.1f);
+  EXPECT_EQ(engine().FindObjectsOfType<LOcalNotification>().size(), 1u);
+  EXPECT_NE(engine().Find("Late"), nullptr);
+  engine().SetPaused(true);
+  EXPECT_EQ(ReminderStore::Pending().size(), 1u);
+}
+
+std::vector<std::string>& LoggedLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+TEST_F(PublisherServicesTest, PushTokensAndMessagesReachTheLogButTheTokenDoesNot) {
+  StartWith(kAllOn);
+  LoggedLines().clear();
+  log::SetSink([](log::Level, std::string_view line) { LoggedLines().emplace_back(line); });
+  PushMessaging& push = PushMessaging::service();
+  push.TokenReceived.Raise("tok-12345");
+  push.MessageReceived.Raise({.from = "the-ward", .data = {}});
+  log::SetSink(nullptr);
+  auto logged = [](std::string_view text) {
+    return std::any_of(LoggedLines().begin(), LoggedLines().end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(logged("Received a new message from: the-ward"));
+  EXPECT_TRUE(logged("registration token"));
+  EXPECT_FALSE(logged("tok-12345"));
 }
 
 }  // namespace

@@ -16,6 +16,11 @@
 
 namespace sw {
 
+void PublisherLayer::Awake() {
+  // A new run checks anew, also when a game is started again in the same process.
+  OBDependencyChecker::Reset();
+}
+
 void PublisherLayer::Start() {
   engine().KeepOnLoad(object());
   // Only the services the settings switch on get a module; the managers wait for those alone.

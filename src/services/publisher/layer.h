@@ -8,6 +8,7 @@ namespace sw {
 
 class PublisherLayer : public Component {
  public:
+  void Awake() override;
   void Start() override;
 
  private:
