@@ -197,7 +197,7 @@ TEST_F(HouseAdsTest, InterstitialCallsBackWhenDisplayedAndNeverWhenNotReady) {
   EXPECT_FALSE(RAReviderir::IsInterstitialReady());
   RAReviderir::ShowInterstitial("default", calls.callback());
   Run(0.6f);  // the close button comes after a moment
-  Tap("HouseAd/Screen/CloseButton");
+  Tap("HouseAd/Screen/Poster/CloseButton");
   Run(0.1f);
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_EQ(calls.values, std::vector<bool>{true}) << "closing calls nothing more";
@@ -210,7 +210,7 @@ TEST_F(HouseAdsTest, RewardedCallsBackOnlyWhenTheRewardIsEarned) {
   RAReviderir::ShowRewarded(early.callback(), "default");
   ASSERT_NE(Shown(), nullptr);
   Run(1.f);
-  Tap("HouseAd/Screen/CloseButton");  // before the two seconds of the reward
+  Tap("HouseAd/Screen/Poster/CloseButton");  // before the two seconds of the reward
   Run(3.f);
   EXPECT_TRUE(early.values.empty());
 
@@ -222,7 +222,7 @@ TEST_F(HouseAdsTest, RewardedCallsBackOnlyWhenTheRewardIsEarned) {
   EXPECT_TRUE(watched.values.empty()) << "not yet earned";
   Run(0.7f);
   EXPECT_EQ(watched.values, std::vector<bool>{true});
-  Tap("HouseAd/Screen/CloseButton");
+  Tap("HouseAd/Screen/Poster/CloseButton");
   Run(0.1f);
   EXPECT_EQ(watched.values, std::vector<bool>{true});
   EXPECT_EQ(Shown(), nullptr);
@@ -249,7 +249,7 @@ TEST_F(HouseAdsTest, AppOpenShowsOnlyWhenEveryConditionHolds) {
   ads.ShowAppOpen(shown.callback(), "default");
   EXPECT_EQ(shown.values, std::vector<bool>{true});
   Run(0.6f);
-  Tap("HouseAd/Screen/CloseButton");
+  Tap("HouseAd/Screen/Poster/CloseButton");
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(asked, 2) << "every condition is asked each time";
   // Coming back from the background asks again, under the same conditions.

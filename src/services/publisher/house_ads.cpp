@@ -226,14 +226,22 @@ void HouseAdView::Describe(Fields& fields) {
   fields.Required("poster", poster);
   fields.Required("closeButton", closeButton);
   fields.Optional("countdown", countdown);
+  fields.Optional("earned", earned);
   fields.Method("Close", &HouseAdView::Close);
 }
 
 void HouseAdView::Open(HouseAdUnit& unit, float close_delay, float reward_seconds) {
   unit_.Reset(&unit);
+  // As large as the view allows, below the title, in wide and upright views alike.
+  Object& shown = poster->object();
+  const Vec2 room = engine().view().canvas_size() - Vec2{80, 200};
+  const float fit = std::min({0.9f, room.x / shown.rect_size().x, room.y / shown.rect_size().y});
+  shown.local_scale = {fit, fit, 1};
   if (!posters.empty())
     poster->sprite = posters[Random::Range(0, static_cast<int>(posters.size()))];
-  if (countdown) countdown->object().SetActive(reward_seconds > 0);
+  // The timer is the seconds' parent, so that it shows on rewarded ads alone.
+  if (countdown && countdown->object().parent())
+    countdown->object().parent()->SetActive(reward_seconds > 0);
   // A rewarded ad may be closed at any time, at the cost of its reward.
   closeButton->SetActive(close_delay <= 0);
   if (close_delay > 0) Run(&HouseAdView::ShowClose, close_delay);
@@ -250,7 +258,8 @@ Routine HouseAdView::CountDown(float seconds) {
     if (countdown) countdown->set_text(fmt::format("{}", left));
     co_await RealSeconds(seconds / std::ceil(seconds));
   }
-  if (countdown) countdown->set_text("\u2605");
+  if (countdown) countdown->object().SetActive(false);
+  if (earned) earned->SetActive(true);
   if (unit_ && !closed_) unit_->RewardEarned();
 }
 

@@ -74,6 +74,7 @@ class HouseAdView : public Component {
   Ref<Image> poster;
   Ref<Object> closeButton;
   Ref<Text> countdown;
+  Ref<Object> earned;
   Ref<HouseAdUnit> unit_;
   bool closed_ = false;
 };
