@@ -47,7 +47,15 @@ Ombrix/OBAdsSettings:
   rewardedSeconds: 2
   closeDelaySeconds: 0.5
 Ombrix/OBAnalyticsSettings: {appAnalytics: true, gameAnalytics: true, publisherAnalytics: true, secretKey: s3cret-key}
-Ombrix/OBAttributionSettings: {enabled: true, appToken: s3cret-app, nbLV1: 1, nbLV1Token: lv1}
+Ombrix/OBAttributionSettings:
+  enabled: true
+  appToken: s3cret-app
+  nbLV1: 1
+  nbLV1Token: lv1
+  interstitialViewToken: seen-inter
+  rewardedViewToken: seen-rewarded
+  nbRV1: 1
+  nbRV1Token: rewarded-1
 Ombrix/OBNotificationSettings: {enabled: true}
 Ombrix/OBPushSettings: {enabled: true}
 )";
@@ -226,6 +234,18 @@ TEST_F(HouseAdsTest, RewardedCallsBackOnlyWhenTheRewardIsEarned) {
   Run(0.1f);
   EXPECT_EQ(watched.values, std::vector<bool>{true});
   EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(HouseAdsTest, AdsSeenAndRewardsEarnedReachAttribution) {
+  RAReviderir::ShowInterstitial("default", {});
+  Run(0.6f);
+  Tap("HouseAd/Screen/Poster/CloseButton");
+  RAReviderir::ShowRewarded({}, "default");
+  Run(2.5f);
+  std::vector<std::string> events;
+  for (const auto& line : Journal())
+    if (line["service"] == "attribution") events.push_back(line["event"]);
+  EXPECT_EQ(events, (std::vector<std::string>{"seen-inter", "seen-rewarded", "rewarded-1"}));
 }
 
 TEST_F(HouseAdsTest, AppOpenShowsOnlyWhenEveryConditionHolds) {

@@ -1,7 +1,9 @@
 #include "services/publisher/analytics_modules.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs.h"
 #include "services/publisher/ads.h"
 #include "services/publisher/event_journal.h"
 #include "services/publisher/settings.h"
@@ -72,11 +74,46 @@ void AttributionModule::InitializeModule() {
       EventJournal::Append(json{{"service", "attribution"}, {"event", token}}.dump());
   };
   Ref<AttributionModule> self(this);
-  RAReviderirManager::Instance()->Callbacks().OnRewardedEarned += [self](const OBAdInfo&) {
+  RAReviderirCallbacks& ads = RAReviderirManager::Instance()->Callbacks();
+  ads.OnRewardedEarned += [self](const OBAdInfo&) {
     auto* settings = OBAttributionSettings::settings();
     if (self && settings && OBGDPRManager::ConsentGiven()) settings->NewRewardedView();
   };
+  // Each ad seen is reported by the token of its format.
+  const std::pair<OBAdType, std::string OBAttributionSettings::*> views[] = {
+      {OBAdType::Interstitial, &OBAttributionSettings::interstitialViewToken},
+      {OBAdType::Rewarded, &OBAttributionSettings::rewardedViewToken},
+      {OBAdType::Banner, &OBAttributionSettings::bannerViewToken}};
+  for (const auto& [type, token] : views) {
+    ads.Events(type).Displayed += [self, token](const OBAdInfo&) {
+      auto* settings = OBAttributionSettings::settings();
+      if (self && settings && AttributionEvents::send) AttributionEvents::send(settings->*token);
+    };
+  }
+  ReportRetention();
   InitializationComplete(true);
+}
+
+void AttributionModule::ReportRetention() {
+  auto* settings = OBAttributionSettings::settings();
+  if (!settings) return;
+  Prefs& prefs = engine().prefs();
+  const int today = static_cast<int>(std::chrono::duration_cast<std::chrono::days>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count());
+  if (!prefs.HasKey("FirstLaunchDay")) prefs.SetInt("FirstLaunchDay", today);
+  const int day = today - prefs.GetInt("FirstLaunchDay", today);
+  const std::pair<int, const std::string*> retention[] = {{1, &settings->retentionD1Token},
+                                                          {3, &settings->retentionD3Token},
+                                                          {5, &settings->retentionD5Token},
+                                                          {7, &settings->retentionD7Token}};
+  for (const auto& [at, token] : retention) {
+    // Each day's return is reported once, however often the game starts that day.
+    const std::string sent = "RetentionSent" + std::to_string(at);
+    if (day != at || prefs.GetInt(sent, 0) == 1 || !OBGDPRManager::ConsentGiven()) continue;
+    prefs.SetInt(sent, 1);
+    AttributionEvents::send(*token);
+  }
 }
 
 void AttributionModule::OnDestroy() { AttributionEvents::send = {}; }

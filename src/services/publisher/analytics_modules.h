@@ -68,7 +68,8 @@ class PublisherAnalyticsModule : public JournalAnalyticsModule<PublisherAnalytic
   std::string Design(const std::string& eventId, float value) const override;
 };
 
-/// Attribution: level and rewarded-view milestones, written to the journal by their tokens.
+/// Attribution: ads seen, days the player came back, and milestones of levels and rewarded ads,
+/// written to the journal by their event tokens.
 class AttributionModule : public OBModuleTemplate<AttributionModule, OBModuleCallbacks> {
  public:
   static constexpr const char* kFullName = "Ombrix.MMP.AttributionModule";
@@ -77,6 +78,10 @@ class AttributionModule : public OBModuleTemplate<AttributionModule, OBModuleCal
 
  protected:
   void InitializeModule() override;
+
+ private:
+  /// The first launch after the 1st, 3rd, 5th and 7th day since the first one.
+  void ReportRetention();
 };
 
 }  // namespace sw
