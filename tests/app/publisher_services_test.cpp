@@ -10,8 +10,10 @@
 
 #include "engine/button.h"
 #include "engine/collider.h"
+#include "engine/draw_list.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
+#include "engine/text.h"
 #include "engine/view.h"
 #include "game_fixture.h"
 #include "services/publisher/ads.h"
@@ -21,6 +23,7 @@
 #include "services/publisher/readiness.h"
 #include "services/publisher/reminders.h"
 #include "services/publisher/settings.h"
+#include "services/store_pages.h"
 
 namespace sw {
 namespace {
@@ -58,6 +61,7 @@ Ombrix/OBAttributionSettings:
   nbRV1Token: rewarded-1
 Ombrix/OBNotificationSettings: {enabled: true}
 Ombrix/OBPushSettings: {enabled: true}
+Links: {privacy_page: "https://example.com/privacy"}
 )";
 
 std::vector<nlohmann::json> ReadJournal(const std::string& path) {
@@ -151,6 +155,37 @@ TEST_F(PublisherServicesTest, RefusedOrPostponedConsentJournalsNothing) {
     EXPECT_EQ(engine().Find("ConsentDialog/Dialog") != nullptr, asks_again);
     std::filesystem::remove_all(folder_ / "profile");
   }
+}
+
+TEST_F(PublisherServicesTest, ThePrivacyLinkOpensThePageOfTheSettings) {
+  StartWith(kAllOn);
+  std::vector<std::string> opened;
+  StorePages::opener = [&opened](const std::string& address) {
+    opened.push_back(address);
+    return true;
+  };
+  // The player taps the words of the link, wherever the drawn text has put them.
+  DrawList frame;
+  engine().view().Build(frame);
+  Object& message = *engine().Find("ConsentDialog/Dialog/Popup/Message");
+  const Text& text = *message.Get<Text>();
+  View& view = engine().view();
+  const Rect area = message.local_rect();
+  std::optional<Vec2> link;
+  for (float y = area.min.y; y < area.max().y && !link; y += 4)
+    for (float x = area.min.x; x < area.max().x && !link; x += 4) {
+      const Vec3 world = message.TransformPoint({x, y, 0});
+      if (text.LinkAt({world.x, world.y}) == "privacy_page")
+        link = view.ScreenToWindow(view.WorldToScreen(world));
+    }
+  ASSERT_TRUE(link.has_value());
+  engine().input().PointerDown(*link);
+  Run(1.f / 30);
+  engine().input().PointerUp(*link);
+  Run(1.f / 30);
+  StorePages::opener = {};
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
+  EXPECT_NE(engine().Find("ConsentDialog/Dialog"), nullptr) << "still to be answered";
 }
 
 TEST_F(PublisherServicesTest, ShippedSettingsAskNothingAndSendNothing) {
