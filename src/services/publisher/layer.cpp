@@ -16,11 +16,6 @@
 
 namespace sw {
 
-void PublisherLayer::Awake() {
-  // A new run checks anew, also when a game is started again in the same process.
-  OBDependencyChecker::Reset();
-}
-
 void PublisherLayer::Start() {
   engine().KeepOnLoad(object());
   // Only the services the settings switch on get a module; the managers wait for those alone.
@@ -56,6 +51,9 @@ void ResetServicesState() {
   OBAttributionSettings::Forget();
   ExampleRemoteConfigABtests::OnRemoteConfigsUpdatedEvent.Clear();
   ServiceLinks::set_remote_config(std::make_unique<OfflineRemoteConfig>());
+  AttributionEvents::send = {};
+  PushMessaging::service().TokenReceived.Clear();
+  PushMessaging::service().MessageReceived.Clear();
 }
 
 void RegisterServicesComponents(Registry& registry) {

@@ -8,7 +8,6 @@ namespace sw {
 
 class PublisherLayer : public Component {
  public:
-  void Awake() override;
   void Start() override;
 
  private:
