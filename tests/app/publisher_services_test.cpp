@@ -114,6 +114,7 @@ class PublisherServicesTest : public testing::GameTest {
 
 TEST_F(PublisherServicesTest, AcceptedConsentJournalsALevelInEveryForm) {
   StartWith(kAllOn);
+  Run(6.f);  // longer than any module's time limit: the question has none
   EXPECT_FALSE(OBGDPRManager::Instance()->IsInitialized()) << "the start-up must wait";
   Answer("YesButton");
   EXPECT_TRUE(OBGDPRManager::Instance()->IsInitialized());
