@@ -46,6 +46,7 @@ Game::Game(const GameOptions& options, TextureSource& textures, AudioBackend& au
   RegisterGameComponents(engine_->registry());
   ServiceSettings::Use(options.settings.empty() ? ShippedSettings(options.assets)
                                                 : options.settings);
+  UserData::Use(options.profile);
   // Services reach the network only through this client, and only where the settings file
   // gives them an address.
   http_ = std::make_unique<CurlHttpClient>();

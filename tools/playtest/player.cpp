@@ -91,6 +91,7 @@ void Player::Until(const std::function<bool()>& condition, float timeout, std::s
   const float end = now() + timeout;
   while (!condition()) {
     if (now() > end) Fail("waited " + std::to_string(timeout) + " s for " + std::string(what));
+    DismissInterruptions();
     Frame();
   }
 }
@@ -139,6 +140,19 @@ void Player::WaitPressable(const Object& object, float timeout) {
   Ref<Object> target(const_cast<Object*>(&object));
   Until([&] { return target && Pressable(*target); }, timeout,
         "'" + object.name() + "' to take a press (hidden, covered or out of view)");
+}
+
+void Player::DismissInterruptions() {
+  for (const char* name :
+       {"ConsentDialog/Dialog/Popup/YesButton", "HouseAd/Screen/Poster/CloseButton"}) {
+    Object* button = Find(name);
+    if (!button || !Pressable(*button)) continue;
+    const Vec2 p = PointOf(*button);
+    PressAt(p);
+    Frame();
+    ReleaseAt(p);
+    Frame();
+  }
 }
 
 // ---- the pointer ----

@@ -100,6 +100,9 @@ class Player {
   /// A human stroke from the pointer's place to `to`, one move a frame.
   void Stroke(Vec2 from, Vec2 to, float seconds, const std::function<bool()>& stop = {});
   void WaitPressable(const Object& object, float timeout);
+  /// Clears what a person would out of the way while waiting: the consent question (agreed)
+  /// and a house ad once its close button shows.
+  void DismissInterruptions();
   bool Slip(float chance);
   void PauseAndResume();
   void Fail(const std::string& what) const;

@@ -2,16 +2,34 @@
 // Ads as the game sees them: the facade `RAReviderir`, the mediation manager and its hub, and
 // the rules by which an ad unit shows an ad and calls back. Concrete ad modules register units.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/fields.h"
 #include "services/publisher/module.h"
 
 namespace sw {
 
 enum class OBAdType { Interstitial = 0, Rewarded = 1, Banner = 2, MREC = 3, AppOpen = 4 };
+enum class OBPlatform { IOS = 0, Android = 1 };
 const char* AdTypeName(OBAdType type);
+
+template <>
+struct EnumNames<OBAdType> {
+  static constexpr std::pair<std::string_view, OBAdType> kNames[] = {
+      {"Interstitial", OBAdType::Interstitial},
+      {"Rewarded", OBAdType::Rewarded},
+      {"Banner", OBAdType::Banner},
+      {"MREC", OBAdType::MREC},
+      {"AppOpen", OBAdType::AppOpen}};
+};
+template <>
+struct EnumNames<OBPlatform> {
+  static constexpr std::pair<std::string_view, OBPlatform> kNames[] = {
+      {"IOS", OBPlatform::IOS}, {"Android", OBPlatform::Android}};
+};
 
 struct OBAdInfo {
   std::string Placement, AdUnitIdentifier, AdFormat, NetworkName, NetworkPlacement,
@@ -23,6 +41,13 @@ struct OBAdInfo {
 
 using AdCallback = std::function<void(bool)>;
 
+/// What an ad unit of one format tells the hub.
+struct AdFormatEvents {
+  Event<const OBAdInfo&> Loaded, Displayed, Dismissed, Clicked, FailedToDisplay;
+  Event<const std::string&, const OBAdInfo&> Impression;
+  Event<> FailedToLoad;
+};
+
 struct RAReviderirCallbacks : OBModuleCallbacks {
   // Requests, answered by the ad module.
   std::function<void(const std::string&)> _ShowBanner;
@@ -32,13 +57,15 @@ struct RAReviderirCallbacks : OBModuleCallbacks {
   std::function<void(AdCallback, const std::string&)> _ShowAppOpen;
   // Events, raised by the ad units.
   Event<const OBAdInfo&> _OnAppOpenAdDismissed;
-  Event<const OBAdInfo&> OnInterstitialDisplayed, OnInterstitialDismissed;
-  Event<const OBAdInfo&> OnRewardedDisplayed, OnRewardedDismissed, OnRewardedEarned;
-  Event<const OBAdInfo&> OnBannerDisplayed;
+  Event<const OBAdInfo&> OnRewardedEarned;
+  AdFormatEvents& Events(OBAdType type) { return formats_[static_cast<int>(type)]; }
 
   void OnAppOpenAdClosed(std::function<void(const OBAdInfo&)> handler) {
     _OnAppOpenAdDismissed += std::move(handler);
   }
+
+ private:
+  std::array<AdFormatEvents, 5> formats_;
 };
 
 /// One ad unit.
@@ -51,6 +78,46 @@ class IRAReviderirAd {
   virtual void Show(const std::string& placementName, AdCallback callback) = 0;
   virtual bool IsReady() const = 0;
   virtual bool IsShowing() const = 0;
+};
+
+/// What every ad unit shares: the show rules, the stored callback and the log lines. A concrete
+/// unit displays its ad and reports back through the On... steps.
+class RAReviderirAdAbstract : public Component, public IRAReviderirAd {
+ public:
+  const std::string& AdUnitId() const override { return _adId; }
+  OBAdType adType() const override { return type_; }
+  bool IsShowing() const override { return _isShowing; }
+  void Show(const std::string& placementName, AdCallback callback) override;
+  void Setup(std::string unit_id, OBAdType type);
+
+ protected:
+  /// Puts the ad on screen; may throw when the ad cannot be shown.
+  virtual void Display() = 0;
+  void OnLoaded();
+  void OnLoadFailed();
+  void OnDisplayed();
+  void OnDisplayFailed();
+  void OnRewardEarned();
+  void OnClosed();
+
+  std::string _adId;
+  OBAdInfo LoadedAdInfo;
+  OBAdInfo ShowingAdInfo;
+  AdCallback CurrentCallback;
+  int _loadRetryAttempt = 0;
+  int _adIteration = 0;
+  float _timeToLoad = 0;
+  bool _isLoading = false;
+  bool _isShowing = false;
+  bool _isShowRequested = false;
+  bool _isFirstLoadRequested = false;
+  bool _interrupted = false;
+  bool _isLoaded = false;
+
+ private:
+  void ForwardCallback(bool value);
+  std::string Where() const;
+  OBAdType type_ = OBAdType::Interstitial;
 };
 
 class RAReviderirManager : public OBModuleParent<RAReviderirManager, RAReviderirCallbacks> {

@@ -43,6 +43,7 @@ class IOBModule {
   virtual std::string ModuleName() const = 0;
   virtual bool IsInitialized() const = 0;
   virtual bool MustBeInitialized() const = 0;
+  virtual void Initialize() = 0;
 };
 
 class IOBModuleParent {
@@ -81,10 +82,12 @@ class OBModuleTemplate : public OBSingleton<T>, public IOBModule {
     OnAwake();
   }
 
-  void Initialize() {
+  void Initialize() override {
     if (!MustBeInitialized()) {
       Log("Module disabled by Config !");
       Clear();
+      // A parent waits for each child's report, a switched-off one's too.
+      if (parent_) parent_->ChildModuleInitialized(*this);
       return;
     }
     if (_isInitialized) {
@@ -147,7 +150,12 @@ class OBModuleTemplate : public OBSingleton<T>, public IOBModule {
 template <class T, class N>
 class OBModuleParent : public OBModuleTemplate<T, N>, public IOBModuleParent {
  public:
-  void AddModule(IOBModule& child) { _childModules.push_back(&child); }
+  /// Adds a child that this module initialises and waits for.
+  template <class C>
+  void AddModule(C& child) {
+    _childModules.push_back(&child);
+    child.set_parent(this);
+  }
   void ChildModuleInitialized(IOBModule& child) override {
     _childrenToInitialize -= 1;
     if (!child.IsInitialized() && child.MustBeInitialized()) _initializationSucceeded = false;
@@ -158,10 +166,12 @@ class OBModuleParent : public OBModuleTemplate<T, N>, public IOBModuleParent {
   }
 
  protected:
-  /// With no children the parent is initialised at once.
+  /// Initialises the children; with none the parent is initialised at once.
   void InitializeModule() override {
     _childrenToInitialize = static_cast<float>(_childModules.size());
     if (_childModules.empty()) this->InitializationComplete(true);
+    const auto children = _childModules;
+    for (IOBModule* child : children) child->Initialize();
   }
 
   float _childrenToInitialize = 0;

@@ -13,9 +13,55 @@ std::string& chosen_file() {
   static std::string file;
   return file;
 }
+std::vector<std::function<void()>>& forgetters() {
+  static std::vector<std::function<void()>> list;
+  return list;
+}
+std::string& data_folder() {
+  static std::string folder;
+  return folder;
+}
+
+// Sends the first milestone equal to `count` to the attribution service.
+void SendMilestone(int count, const std::pair<int, const std::string*> (&milestones)[5]) {
+  for (const auto& [at, token] : milestones) {
+    if (at != count) continue;
+    if (AttributionEvents::send) AttributionEvents::send(*token);
+    return;
+  }
+}
 }  // namespace
 
-void ServiceSettings::Use(std::string file) { chosen_file() = std::move(file); }
+void ServiceSettings::Use(std::string file) {
+  chosen_file() = std::move(file);
+  const auto list = std::move(forgetters());
+  forgetters().clear();
+  for (const auto& forget : list) forget();
+}
+void ServiceSettings::OnUse(std::function<void()> forget) {
+  forgetters().push_back(std::move(forget));
+}
+
+void UserData::Use(std::string folder) { data_folder() = std::move(folder); }
+const std::string& UserData::folder() { return data_folder(); }
+std::string UserData::File(const std::string& name) {
+  if (data_folder().empty()) return "";
+  return (std::filesystem::path(data_folder()) / name).string();
+}
+
+std::string OBAdsSettings::DefaultUnit(OBAdType type) const {
+  for (const OBAdUnit& unit : adUnits)
+    if (unit.adType == type) return unit.unitId;
+  return "";
+}
+
+bool ConsentNeeded() {
+  const auto* ads = OBAdsSettings::settings();
+  const auto* analytics = OBAnalyticsSettings::settings();
+  const auto* attribution = OBAttributionSettings::settings();
+  return (ads && ads->enabled) || (analytics && analytics->any()) ||
+         (attribution && attribution->enabled);
+}
 const std::string& ServiceSettings::file() { return chosen_file(); }
 
 bool ServiceSettings::ReadSection(const std::string& path,
@@ -41,7 +87,28 @@ void ServiceSettings::Check() {
 }
 
 void OBAttributionSettings::Describe(Fields& f) {
+  f.Optional("enabled", enabled);
   f.Optional("appToken", appToken);
+  f.Optional("logLevel", logLevel);
+  f.Optional("sandbox", sandbox);
+  f.Optional("eventBuffering", eventBuffering);
+  f.Optional("interstitialViewToken", interstitialViewToken);
+  f.Optional("rewardedViewToken", rewardedViewToken);
+  f.Optional("bannerViewToken", bannerViewToken);
+  f.Optional("retentionD1Token", retentionD1Token);
+  f.Optional("retentionD3Token", retentionD3Token);
+  f.Optional("retentionD5Token", retentionD5Token);
+  f.Optional("retentionD7Token", retentionD7Token);
+  f.Optional("nbRV1", nbRV1);
+  f.Optional("nbRV1Token", nbRV1Token);
+  f.Optional("nbRV2", nbRV2);
+  f.Optional("nbRV2Token", nbRV2Token);
+  f.Optional("nbRV3", nbRV3);
+  f.Optional("nbRV3Token", nbRV3Token);
+  f.Optional("nbRV4", nbRV4);
+  f.Optional("nbRV4Token", nbRV4Token);
+  f.Optional("nbRV5", nbRV5);
+  f.Optional("nbRV5Token", nbRV5Token);
   f.Optional("nbLV1", nbLV1);
   f.Optional("nbLV1Token", nbLV1Token);
   f.Optional("nbLV2", nbLV2);
@@ -59,16 +126,24 @@ void OBAttributionSettings::NewLevel() {
   CurrentLevel = prefs.GetInt("CurrentLevel", 0) + 1;
   log::Info("currenLevel {}", CurrentLevel);
   prefs.SetInt("CurrentLevel", CurrentLevel);
-  const std::pair<int, const std::string*> milestones[] = {{nbLV1, &nbLV1Token},
-                                                           {nbLV2, &nbLV2Token},
-                                                           {nbLV3, &nbLV3Token},
-                                                           {nbLV4, &nbLV4Token},
-                                                           {nbLV5, &nbLV5Token}};
-  for (const auto& [level, token] : milestones) {
-    if (level != CurrentLevel) continue;
-    if (AttributionEvents::send) AttributionEvents::send(*token);
-    return;
-  }
+  const std::pair<int, const std::string*> milestones[5] = {{nbLV1, &nbLV1Token},
+                                                            {nbLV2, &nbLV2Token},
+                                                            {nbLV3, &nbLV3Token},
+                                                            {nbLV4, &nbLV4Token},
+                                                            {nbLV5, &nbLV5Token}};
+  SendMilestone(CurrentLevel, milestones);
+}
+
+void OBAttributionSettings::NewRewardedView() {
+  Prefs& prefs = Engine::current().prefs();
+  const int views = prefs.GetInt("RewardedViews", 0) + 1;
+  prefs.SetInt("RewardedViews", views);
+  const std::pair<int, const std::string*> milestones[5] = {{nbRV1, &nbRV1Token},
+                                                            {nbRV2, &nbRV2Token},
+                                                            {nbRV3, &nbRV3Token},
+                                                            {nbRV4, &nbRV4Token},
+                                                            {nbRV5, &nbRV5Token}};
+  SendMilestone(views, milestones);
 }
 
 }  // namespace sw
