@@ -9,6 +9,11 @@
 
 namespace sw {
 
+void FollowPointer(Object& tool) {
+  Engine& engine = tool.engine();
+  tool.set_position(engine.view().ScreenToWorld(engine.input().pointer(), 10));
+}
+
 void MoveTool::Describe(Fields& fields) {
   fields.Required("returnPosition", returnPosition);
   fields.Optional("begin_rot", begin_rot);
@@ -59,8 +64,7 @@ void MoveTool::OnMouseDown() {
 
 void MoveTool::OnMouseDrag() {
   if (locked() || !canMove || !held_) return;
-  const Vec3 finger = engine().view().ScreenToWorld(engine().input().pointer(), 10);
-  object().set_position(finger);
+  FollowPointer(object());
 }
 
 void MoveTool::OnMouseUp() {

@@ -23,6 +23,9 @@ struct LandingPose {
   float turn_time = 0.25f;
 };
 
+/// Puts a held tool under the finger, at the depth where tools are dragged.
+void FollowPointer(Object& tool);
+
 class MoveTool : public Component {
  public:
   void Describe(Fields& fields) override;
