@@ -44,7 +44,9 @@ Object* HeartTray::ToolOf(int slot) const {
   return family().slot_is_tool ? tools[slot].get() : tools[slot]->child(0);
 }
 
-Object* HeartTray::UsedTool(int tool_no) const { return tool_no > 0 ? ToolOf(tool_no - 1) : nullptr; }
+Object* HeartTray::UsedTool(int tool_no) const {
+  return tool_no > 0 ? ToolOf(tool_no - 1) : nullptr;
+}
 
 bool HeartTray::Holds(const Object& slot) const {
   return std::any_of(tools.begin(), tools.end(),

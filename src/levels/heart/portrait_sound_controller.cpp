@@ -60,8 +60,8 @@ void SoundController_Portrait2D::Describe(Fields& fields) {
   for (int i = 0; i < kSourceCount; ++i) fields.Required(kFieldNames[i], sources_[i]);
   for (std::size_t i = 0; i < std::size(kOperations); ++i) {
     const PortraitSound op = static_cast<PortraitSound>(i);
-    fields.Action<SoundController_Portrait2D>(
-        kOperations[i].name, [op](SoundController_Portrait2D& c) { c.Run(op); });
+    fields.Action<SoundController_Portrait2D>(kOperations[i].name,
+                                              [op](SoundController_Portrait2D& c) { c.Run(op); });
   }
   fields.Method("DisableSFXsound", &SoundController_Portrait2D::DisableSFXsound);
   fields.Method("EnableSFXsound", &SoundController_Portrait2D::EnableSFXsound);

@@ -90,7 +90,8 @@ void GpTimer::Awake() {
 }
 
 void GpTimer::BringBar() {
-  MoveTo(object(), {.position = Vec3{0, 0, 0}, .time = 0.2f, .ease = Ease::kOutBack, .local = true});
+  MoveTo(object(),
+         {.position = Vec3{0, 0, 0}, .time = 0.2f, .ease = Ease::kOutBack, .local = true});
   After(2, &GpTimer::Timer);
 }
 

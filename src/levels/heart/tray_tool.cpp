@@ -34,9 +34,7 @@ void TrayTool::Start() {
   }
 }
 
-const TrayFamily& TrayTool::family() const {
-  return _manager ? _manager->family() : kCheckUpTray;
-}
+const TrayFamily& TrayTool::family() const { return _manager ? _manager->family() : kCheckUpTray; }
 
 void TrayTool::SetPulse(bool on) {
   if (auto* pulse = object().Get<ScaleTween>()) pulse->set_enabled(on);
@@ -90,8 +88,7 @@ void TrayTool::ChangeImages() {
 
 bool TrayTool::IsTarget(const Collider& other) const {
   if (target.empty()) return false;
-  return family().target_by_tag ? other.object().tag() == target
-                                : other.object().name() == target;
+  return family().target_by_tag ? other.object().tag() == target : other.object().name() == target;
 }
 
 void TrayTool::OnTriggerEnter(Collider& other) {
