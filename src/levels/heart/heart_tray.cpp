@@ -31,6 +31,7 @@ void HeartTray::Describe(Fields& fields) {
   fields.Method("EnableTool", &HeartTray::EnableTool);
   fields.Method("Enable", &HeartTray::Enable);
   fields.Method("Pop", &HeartTray::Pop);
+  fields.Method("ShowHint", &HeartTray::ShowHint);
   fields.Method("DisbaleHint", &HeartTray::DisbaleHint);
 }
 
@@ -115,9 +116,9 @@ void HeartTray::ShowHint(int index) {
     hints[index]->SetActive(true);
 }
 
-void HeartTray::DisbaleHint() {
-  for (auto& hint : hints)
-    if (hint) hint->SetActive(false);
+void HeartTray::DisbaleHint(int index) {
+  if (index >= 0 && index < static_cast<int>(hints.size()) && hints[index])
+    hints[index]->SetActive(false);
 }
 
 }  // namespace sw

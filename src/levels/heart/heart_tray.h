@@ -25,7 +25,7 @@ class HeartTray : public Component {
   /// Sparkles on a treated target, at `pos` in its units.
   void PlayFinishParticles(Object& target, Vec3 pos);
   void ShowHint(int index);
-  void DisbaleHint();
+  void DisbaleHint(int index);
 
   const TrayFamily& family() const { return FamilyOf(family_); }
   /// Whether slot `slot` belongs to this tray.
@@ -39,9 +39,9 @@ class HeartTray : public Component {
   virtual Object* UsedTool(int tool_no) const;
 
   std::vector<Ref<Object>> tools;
+  TrayFamilyName family_ = TrayFamilyName::kCheckUp;
 
  private:
-  TrayFamilyName family_ = TrayFamilyName::kCheckUp;
   Ref<Object> tool_;
   Ref<ParticleSystem> ToolEnableParticle;
   Ref<ParticleSystem> FinishParticles;

@@ -49,7 +49,7 @@ void TrayTool::ShowHints() {
 void TrayTool::HideHints() {
   for (auto& h : hints)
     if (h) h->SetActive(false);
-  if (hint >= 0 && _manager) _manager->DisbaleHint();
+  if (hint >= 0 && _manager) _manager->DisbaleHint(hint);
 }
 
 void TrayTool::BeginDrag() {
@@ -93,6 +93,11 @@ bool TrayTool::IsTarget(const Collider& other) const {
 
 void TrayTool::OnTriggerEnter(Collider& other) {
   if (landed_ || object().untagged() || !IsTarget(other)) return;
+  Lock();
+  OnLanded(other);
+}
+
+void TrayTool::Lock() {
   landed_ = true;
   object().set_tag(std::string(Object::kUntagged));
   // A landing ends the way home of an earlier miss, and its picture swap.
@@ -100,7 +105,6 @@ void TrayTool::OnTriggerEnter(Collider& other) {
   StopTweens(object(), TweenKind::kMove);
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(false);
   HideHints();
-  OnLanded(other);
 }
 
 void TrayTool::Settle(Object& spot, Object& moving, const LandingPose& pose) {

@@ -34,6 +34,9 @@ class TrayTool : public Component {
   /// Whether `other` is this tool's target.
   virtual bool IsTarget(const Collider& other) const;
 
+  /// Takes the tool out of the player's hands for good: untagged, its collider off, any way home
+  /// called off.
+  void Lock();
   /// Puts the tool (or its moving picture) into its working pose on the target.
   void Settle(Object& target, Object& moving, const LandingPose& pose);
   /// Takes the tool back into its slot from its target, straightening it.

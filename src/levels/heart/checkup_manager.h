@@ -1,0 +1,49 @@
+#pragma once
+// Runs a check-up: brings the tray in, arms the check-up tools one after the other, and when the
+// last check is done takes the patient on to the operation it has chosen.
+
+#include <string_view>
+#include <utility>
+
+#include "engine/fields.h"
+#include "levels/heart/heart_tray.h"
+
+namespace sw {
+
+class SP_Manager : public HeartTray {  // NOLINT(readability-identifier-naming)
+ public:
+  /// The operation that a check-up scene leads to.
+  enum class Levels { Block = 2, Aorta = 3, Repair = 4 };
+
+  SP_Manager() { family_ = TrayFamilyName::kCheckUp; }
+
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  void Start() override;
+
+  using HeartTray::PlayFinishParticles;
+  void PlayFinishParticles(Object& target);
+  void ChangeScene();
+  void ShowFinishPopUp();
+
+ protected:
+  Object* UsedTool(int tool_no) const override;
+
+ private:
+  Routine BringTools();
+  Routine ChangeScene_E();
+
+  Ref<Object> well_done;
+  Ref<Object> stars;
+  Levels levels = Levels::Block;
+};
+
+template <>
+struct EnumNames<SP_Manager::Levels> {
+  static constexpr std::pair<std::string_view, SP_Manager::Levels> kNames[] = {
+      {"Block", SP_Manager::Levels::Block},
+      {"Aorta", SP_Manager::Levels::Aorta},
+      {"Repair", SP_Manager::Levels::Repair}};
+};
+
+}  // namespace sw
