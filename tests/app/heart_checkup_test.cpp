@@ -1,6 +1,8 @@
 // The check-up in a small portrait scene: the tray comes in and arms the mask, the mask and the
 // stethoscope are held on their spots while the bar fills, and each hands over to the next tool.
 
+#include <fmt/format.h>
+
 #include "engine/image.h"
 #include "game_fixture.h"
 #include "levels/heart/constans.h"
@@ -169,6 +171,44 @@ TEST_F(CheckUpTest, TheMaskRestsThenTheStethoscopeListensThenTheCuffComes) {
   EXPECT_NEAR(Find("Monitor").local_position.x, 400, 1);
   EXPECT_EQ(Find("Stethoscope").parent(), &Find("Slot1"));
   EXPECT_EQ(Find("Cuff").tag(), "MoveToolTag");
+}
+
+// The angina order has a sixth tool, the rod: the tray brings in only the first five slots, and
+// when the rod is armed the capsule leaves with its whole slot.
+TEST_F(CheckUpTest, TheAnginaRodsSlot) {
+  std::string scene = R"(orientation: portrait
+objects:
+  - name: Canvas
+    components: [Canvas: {}]
+    children:
+      - name: Strip
+        size: [720, 160]
+        components:
+          - SP_Manager:
+              levels: Block
+              tools: [)";
+  for (int i = 0; i < 6; ++i) scene += fmt::format("{}Canvas/Strip/Slot{}", i ? ", " : "", i);
+  scene += "]\n        children:\n";
+  for (int i = 0; i < 6; ++i)
+    scene += fmt::format(
+        "          - name: Slot{0}\n            position: [-900, {0}]\n            children:\n"
+        "              - name: Tool{0}\n                components: [Image: {{}}, TrayTool: "
+        "{{returnPosition: [0, 0, 0]}}]\n",
+        i);
+  LoadScene(scene, "Angina");
+  Run(1.5f);
+  EXPECT_NEAR(Find("Slot4").local_position.x, 0, 1);
+  EXPECT_NEAR(Find("Slot4").local_position.y, 4, 1e-3);  // each slot keeps its height
+  EXPECT_NEAR(Find("Slot5").local_position.x, -900, 1);
+  Constans::GP_NO = 1;  // as the angina level's thermometer sets it
+  auto* manager = Find("Strip").Get<SP_Manager>();
+  manager->EnableTool(4);
+  Run(1);
+  EXPECT_NEAR(Find("Tool3").local_position.x, 500, 1);  // otherwise the tool alone leaves
+  EXPECT_NEAR(Find("Slot3").local_position.x, 0, 1);
+  manager->EnableTool(5);
+  Run(1);
+  EXPECT_NEAR(Find("Slot4").local_position.x, 500, 1);
 }
 
 }  // namespace

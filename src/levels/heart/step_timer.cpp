@@ -95,7 +95,11 @@ void GpTimer::BringBar() {
   After(2, &GpTimer::Timer);
 }
 
-void GpTimer::Timer() { Every(0.1f, 1, &GpTimer::TimerStart); }
+// One clock at a time, however often it is started.
+void GpTimer::Timer() {
+  Cancel(&GpTimer::TimerStart);
+  Every(0.1f, 1, &GpTimer::TimerStart);
+}
 
 void GpTimer::TimerStart() {
   if (timer >= 1) {
