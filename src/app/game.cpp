@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/view.h"
+#include "levels/surgery/surgery_components.h"
 #include "levels/tray/tray_components.h"
 #include "minigames/minigames_components.h"
 #include "platform/http.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterSecondShellComponents(registry);
   RegisterTrayComponents(registry);
   RegisterMiniGameComponents(registry);
+  RegisterSurgeryComponents(registry);
 }
 
 std::string Game::ShippedSettings(const std::string& assets) {
