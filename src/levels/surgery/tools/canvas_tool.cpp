@@ -37,6 +37,7 @@ void CanvasTool::BeginDrag() {
   ShowHints(true);
   if (colliderWhileHeld) SetOwnCollider(true);
   held_ = true;
+  OnLifted();
 }
 
 void CanvasTool::Drag() {
@@ -50,15 +51,31 @@ void CanvasTool::EndDrag() {
   GlideHome(0.21f);
   ShowHints(false);
   if (colliderWhileHeld) SetOwnCollider(false);
+  OnPutBack();
 }
 
 void CanvasTool::ChangeImages() {
   if (tray_img) tray_img->set_enabled(true);
   if (moving_tool) moving_tool->SetActive(false);
+  OnImagesBack();
 }
 
 bool CanvasTool::Touches(const Collider& other, std::string_view target) const {
   return other.object().name() == target && armed() && held_;
+}
+
+bool CanvasTool::TouchesTag(const Collider& other, std::string_view tag) const {
+  return other.object().CompareTag(tag) && armed() && held_;
+}
+
+void CanvasTool::DropHold() {
+  held_ = false;
+  Unlink();
+}
+
+void CanvasTool::Rearm() {
+  object().set_tag("MoveToolTag");
+  held_ = engine().input().pointer_held();
 }
 
 void CanvasTool::LandOn(Object& target, const CanvasPose& pose) {
@@ -83,10 +100,11 @@ void CanvasTool::GoHome(float hand_back, bool turn) {
 }
 
 void CanvasTool::HandBack(float delay) {
-  if (handed_back_) return;
-  handed_back_ = true;
   SurgeryTrayManager* tray = manager();
   if (!tray) return;
+  // A tool that the tray brings twice hands back once for each time; never twice for one.
+  if (tray->tool_no == handed_back_at_) return;
+  handed_back_at_ = tray->tool_no;
   if (endsLevel) {
     tray->After(delay, &SurgeryTrayManager::GameplayEnd);
   } else {

@@ -38,20 +38,29 @@ class CanvasTool : public Component {
 
   /// In the player's hand: between an accepted press and its release. A tool gliding home is not.
   bool held() const { return held_; }
+  /// The tool's hand-back to the tray, once for each time the tray brings it, whatever calls it.
+  void HandBack(float delay);
 
  protected:
   /// True when the tool is armed (any tag but "Untagged").
   bool armed() const { return !object().untagged(); }
   /// The contact is this tool's target and the tool is in the hand, so it may land.
   bool Touches(const Collider& other, std::string_view target) const;
+  bool TouchesTag(const Collider& other, std::string_view tag) const;
+  /// Extra steps of a tool at the press, the release and the picture swap.
+  virtual void OnLifted() {}
+  virtual void OnPutBack() {}
+  virtual void OnImagesBack() {}
+  /// Out of the hand at once, with no glide pending (a tool that jumps back to the tray).
+  void DropHold();
+  /// Armed again where it is; a finger still down goes on dragging it.
+  void Rearm();
   /// Locks the tool, calls off a pending glide home, re-parents it under the target keeping its
   /// world pose and glides it to the pose.
   void LandOn(Object& target, const CanvasPose& pose);
   /// Back under the tray, home in 0.25 s, tray image 0.25 s later, and the hand-back after
   /// `hand_back` seconds (the level's last tool ends the level instead).
   void GoHome(float hand_back, bool turn = true);
-  /// The tool's hand-back to the tray, at most once whatever calls it.
-  void HandBack(float delay);
   /// The hints shown while the tool is held.
   void ShowHints(bool shown);
   /// The 2D collider of the tool object, switched with the press on tools that ask for it.
@@ -75,7 +84,7 @@ class CanvasTool : public Component {
   void Unlink();
 
   bool held_ = false;
-  bool handed_back_ = false;
+  int handed_back_at_ = -1;
 };
 
 /// The second stage of the knife and the marker: a stroke over the landed tool, one fixed step
