@@ -19,8 +19,10 @@ void SetImage(Object* object, bool enabled) {
     if (auto* image = object->Get<Image>()) image->set_enabled(enabled);
 }
 
+// The stick's trigger sits on its working end.
 void SetBox(Object& object, bool enabled) {
-  if (auto* box = object.Get<BoxCollider>()) box->set_enabled(enabled);
+  Object* tip = object.FindChild("Tip");
+  if (auto* box = (tip ? tip : &object)->Get<BoxCollider>()) box->set_enabled(enabled);
 }
 
 template <class T>
@@ -50,6 +52,8 @@ void G2_D_Stick::Describe(Fields& fields) {
 }
 
 void G2_D_Stick::OnLifted() {
+  // Taken again while it still shows its landed picture: it is the plain stick in the hand.
+  OnImagesBack();
   hint_top->SetActive(tissueRemoved);
   hint_bottom->SetActive(tissueRemoved);
   hint_1->SetActive(!tissueRemoved);
@@ -529,7 +533,7 @@ void G2_D_Needle::OnTriggerEnter(Collider& other) {
   spot.SetAsLastSibling();
   other.set_enabled(false);
   SetOwnCollider(false);
-  LandOn(spot, {.position = Vec3{-15, 30, 0}, .time = 0.2f});
+  LandOn(spot, {.position = Vec3{-15, 30, 0}, .time = 0.2f, .keep_hints = true});
   Run(&G2_D_Needle::NeedleAnimation, Ref<Object>(&spot));
   SetImage(spot.child(1), false);
 }
@@ -645,12 +649,18 @@ Routine G2_D_Cotton::CottonBack(Ref<Object> stain) {
 
 // ---- bandage ----
 
+void G2_D_Bandage::Describe(Fields& fields) {
+  CanvasTool::Describe(fields);
+  fields.Optional("showWhenDone", showWhenDone);
+  fields.Optional("hideWhenDone", hideWhenDone);
+}
+
 void G2_D_Bandage::OnTriggerEnter(Collider& other) {
   if (!TouchesTag(other, "BandageColliderTag")) return;
   Object& spot = other.object();
   other.set_enabled(false);
   SetOwnCollider(false);
-  LandOn(spot, {.position = Vec3{70, 18, 0}, .time = 0.25f});
+  LandOn(spot, {.position = Vec3{70, 18, 0}, .time = 0.25f, .keep_hints = true});
   bandage.Reset(spot.child(0));
   spot.SetAsLastSibling();
   curr_collider.Reset(&spot);
@@ -673,6 +683,10 @@ Routine G2_D_Bandage::BandageAnimation() {
 
 void G2_D_Bandage::BandageBack() {
   SoundController::Do(Sound::particlesEffect);
+  for (auto& shown : showWhenDone)
+    if (shown) shown->SetActive(true);
+  for (auto& hidden : hideWhenDone)
+    if (hidden) hidden->SetActive(false);
   GoHome(0.5f);
 }
 

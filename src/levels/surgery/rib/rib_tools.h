@@ -4,6 +4,7 @@
 // disinfectant and its cotton, and the bandage.
 
 #include <string>
+#include <vector>
 
 #include "engine/image.h"
 #include "engine/particles.h"
@@ -211,6 +212,7 @@ class G2_D_Cotton : public CanvasTool {
 /// The bandage: rolls over the seam to the right and ends the operation.
 class G2_D_Bandage : public CanvasTool {
  public:
+  void Describe(Fields& fields) override;
   void OnTriggerEnter(Collider& other) override;
   void BandageBack();
 
@@ -219,6 +221,9 @@ class G2_D_Bandage : public CanvasTool {
 
   Ref<Object> bandage;
   Ref<Object> curr_collider;
+  /// The patient's faces: wide awake and smiling once she is bandaged.
+  std::vector<Ref<Object>> showWhenDone;
+  std::vector<Ref<Object>> hideWhenDone;
 };
 
 }  // namespace sw

@@ -117,8 +117,14 @@ void CanvasTool::ShowHints(bool shown) {
     if (hint) hint->SetActive(shown);
 }
 
+Collider* CanvasTool::trigger() const {
+  if (auto* own = object().Get<BoxCollider>()) return own;
+  Object* tip = object().FindChild("Tip");
+  return tip ? tip->Get<BoxCollider>() : nullptr;
+}
+
 void CanvasTool::SetOwnCollider(bool enabled) {
-  if (auto* own = object().Get<BoxCollider>()) own->set_enabled(enabled);
+  if (Collider* own = trigger()) own->set_enabled(enabled);
 }
 
 void CanvasTool::Finish(Object& target, Vec3 pos) {

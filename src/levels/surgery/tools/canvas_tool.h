@@ -23,6 +23,8 @@ struct CanvasPose {
   std::optional<float> angle{};
   Ease ease = Ease::kOutExpo;
   bool world_angle = false;
+  /// The hints shown at the press stay up (tools that go on to further spots).
+  bool keep_hints = false;
 };
 
 /// A tool on the canvas tray. Each named tool derives from it and adds only its own steps.
@@ -63,7 +65,9 @@ class CanvasTool : public Component {
   void GoHome(float hand_back, bool turn = true);
   /// The hints shown while the tool is held.
   void ShowHints(bool shown);
-  /// The 2D collider of the tool object, switched with the press on tools that ask for it.
+  /// The tool's trigger: on the tool object, or on its child "Tip" at the working end.
+  Collider* trigger() const;
+  /// Switches the trigger, with the press on tools that ask for it.
   void SetOwnCollider(bool enabled);
   SurgeryTrayManager* manager() const { return _toolsmanager.get(); }
   void Finish(Object& target, Vec3 pos);
