@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <glm/geometric.hpp>
 
 #include "app/game.h"
 #include "engine/collider.h"
@@ -262,9 +263,21 @@ void Player::Drag(std::string_view tool_name, std::string_view target_name) {
     if (tool && (tool->untagged() || snapped()) && landed_at_ < 0) landed_at_ = now();
     return landed_at_ >= 0;
   };
-  // Where the finger goes so that the working end lands on the target.
+  // Where the finger goes so that the working end lands on the target. The finger holds the tool
+  // by its pivot, or a part of it that moves alone (one half of a pair) by that part's pivot:
+  // whichever of the two is under the finger.
+  auto pivot_of = [&](const Object& o) {
+    const View& view = game_->engine().view();
+    return view.ScreenToWindow(view.WorldToScreen(o.position()));
+  };
   auto goal_now = [&] {
-    return PointOf(target) + (pointer_ - PointOf(carried ? *carried : WorkingEnd(*tool)));
+    const Object& end = carried ? *carried : WorkingEnd(*tool);
+    const Object* part = &end;
+    while (part->parent() && part->parent() != tool.get()) part = part->parent();
+    const bool part_held =
+        part->parent() == tool.get() &&
+        glm::length(pivot_of(*part) - pointer_) < glm::length(pivot_of(*tool) - pointer_) - 1;
+    return PointOf(target) + (pivot_of(part_held ? *part : *tool) - PointOf(end));
   };
   Vec2 goal = goal_now();
   if (Slip(0.35f)) {

@@ -63,6 +63,14 @@ float PullStick(Player& p) {
   return pulled;
 }
 
+/// Waits until the stick is back under the tray; returns when it was.
+float StickHome(Player& p) {
+  Ref<Object> stick(&p.Need("Stick"));
+  Ref<Object> tray(&p.Need("Tray"));
+  p.Until([&] { return stick && stick->parent() == tray.get(); }, 2, "the stick to go home");
+  return p.now();
+}
+
 bool Open(Player& p, const char* target) {
   const Collider* box = p.Need(target).Get<Collider>();
   return box && box->enabled();
@@ -105,9 +113,10 @@ void WalkRibcage(Player& p) {
   p.Step("ribs");
 
   DragToBoth(p, "Stick", "tissueColl_top", "tissueColl_bottom", PullStick);
-  const float folded = PullStick(p);
+  PullStick(p);
   p.Step("tissue-away");
-  ExpectHandBack(p, folded, 1.3f, "Stick");
+  // Half a second after the pull the stick goes home; the tray takes it 0.8 s later.
+  ExpectHandBack(p, StickHome(p), 0.8f, "Stick");
 
   DragToBoth(p, "Grinder", "grinderColl_left", "grinderColl_right");
   const float second_cut = p.landed_at();
@@ -129,11 +138,12 @@ void WalkRibcage(Player& p) {
   UseTool(p, "Clip", "ClipCollider", 0.2f);
 
   DragToBoth(p, "Stick", "tissueBack_top", "tissueBack_bottom", PullStick);
-  const float back = PullStick(p);
+  PullStick(p);
   p.Step("tissue-back");
-  // The forceps close and slide away, and they bring the next tool.
+  // With the stick going home the forceps start closing; they slide away and bring the next tool.
+  const float closing = StickHome(p);
   p.Until([&] { return p.Find("Tube") != nullptr; }, 8, "the suction tube");
-  ExpectTook(p, back, 0.5f + 4.6f, "the forceps' closing");
+  ExpectTook(p, closing, 4.6f, "the forceps' closing");
   p.Step("closed");
 
   p.Drag("Tube", "TubeCollider");
@@ -175,9 +185,12 @@ void WalkRibcage(Player& p) {
   p.Drag("Bandage", "BandageSpot");
   const float wrapped = p.landed_at();
   p.Step("bandage");
-  // The level ends with the tray leaving for good.
+  // The bandage rolls, comes home, and the level ends with the tray leaving for good.
   Ref<Object> tray(&p.Need("Tray"));
-  p.Until([&] { return tray && std::abs(tray->local_position.x) > 0.01f; }, 4, "the tray to leave");
+  Ref<Object> bandage(&p.Need("Bandage"));
+  p.Until([&] { return bandage && bandage->parent() == tray.get(); }, 4, "the bandage to go home");
+  ExpectTook(p, wrapped, 2, "the bandage's roll");
+  p.Until([&] { return tray && std::abs(tray->local_position.x) > 0.01f; }, 2, "the tray to leave");
   ExpectTook(p, wrapped, 2.5f, "the bandage to the end of the level");
   p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 3, "the well-done panel");
   p.Wait(1);
