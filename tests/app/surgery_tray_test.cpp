@@ -177,6 +177,32 @@ TEST_F(SurgeryTrayTest, ToolSnatchedWhileGlidingHomeStaysInTheHand) {
   EXPECT_EQ(marker().tag(), "MoveToolTag");
 }
 
+TEST_F(SurgeryTrayTest, ToolGlidingHomeOverItsTargetDoesNotLand) {
+  tray_->BringTray();
+  Run(2);
+  // Canvas units to window pixels, from the tool at home (0, -250) and its target (-200, 100).
+  const Vec2 home = WindowAt(marker());
+  const Vec2 target = WindowAt("UI/MarkerCollider");
+  const Vec2 per_unit = (target - home) / Vec2{-200, 350};
+  auto at = [&](float x, float y) { return home + Vec2{x, y + 250} * per_unit; };
+  // Round the target to a spot from which the way home crosses it, and let go there.
+  engine().input().PointerDown(home);
+  Run(1.f / 60);
+  Vec2 from = home;
+  for (Vec2 way : {at(-300, -250), at(-300, 300)}) {
+    for (int i = 1; i <= 20; ++i) {
+      engine().input().PointerMove(from + (way - from) * (float(i) / 20));
+      Run(1.f / 60);
+    }
+    from = way;
+  }
+  engine().input().PointerUp(at(-300, 300));
+  Run(1);
+  EXPECT_EQ(marker().tag(), "MoveToolTag");
+  EXPECT_EQ(marker().parent(), Ui("UI/Tray"));
+  EXPECT_NEAR(WindowAt(marker()).x, home.x, 1);
+}
+
 TEST_F(SurgeryTrayTest, HandBacksSkipTheStepsThatBringTheirOwnNextTool) {
   // Index 1 (the forceps) leaves the next tool to the zoom onto the ribs.
   tray_->tool_no = 1;

@@ -98,7 +98,8 @@ void WalkRibcage(Player& p) {
   p.Step("undressed");
 
   p.Drag("Knife", "KnifeCollider");
-  p.Wait(0.6f);  // the stroke opens half a second after the landing
+  p.Wait(1.8f);  // the stroke opens half a second after the landing; a hand shows it
+  p.Step("knife-on-line");
   const float cut = StrokeLine(p, "KnifePicture", "Cut");
   p.Step("cut");
   ExpectHandBack(p, cut, 0.5f, "Knife");

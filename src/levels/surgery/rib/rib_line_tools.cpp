@@ -19,6 +19,7 @@ void G2_D_Knife::Describe(Fields& fields) {
   fields.Required("cut_image", cut_image);
   fields.Required("marker_line", marker_line);
   fields.Required("_eye", _eye);
+  fields.Optional("strokeHint", strokeHint);
   fields.Method("KnifeDrag", &G2_D_Knife::KnifeDrag);
   fields.Method("ChangeTag", &G2_D_Knife::ChangeTag);
   fields.Method("PlayCuttingSound", &G2_D_Knife::PlayCuttingSound);
@@ -42,13 +43,17 @@ void G2_D_Knife::OnTriggerEnter(Collider& other) {
   if (Object* blade = moving_tool->child(0)) blade->SetActive(true);
 }
 
-void G2_D_Knife::ChangeTag() { moving_tool->set_tag("MoveToolTag"); }
+void G2_D_Knife::ChangeTag() {
+  moving_tool->set_tag("MoveToolTag");
+  if (strokeHint) strokeHint->SetActive(true);
+}
 
 void G2_D_Knife::KnifeDrag() {
   if (!stroke_.Step(kRibKnifeStroke, engine().input().pointer(), StrokeArmed(moving_tool), object(),
                     *cut_image))
     return;
   moving_tool->set_tag(std::string(Object::kUntagged));
+  if (strokeHint) strokeHint->SetActive(false);
   if (Object* cut = cut_image->object().parent()) {
     Finish(*cut, {0, 0, 0});
     cut->SetAsFirstSibling();
@@ -75,6 +80,7 @@ Routine G2_D_Knife::KnifeBack() {
 void G2_D_Marker::Describe(Fields& fields) {
   CanvasTool::Describe(fields);
   fields.Required("markerline_img", markerline_img);
+  fields.Optional("strokeHint", strokeHint);
   fields.Method("Marker_Drag", &G2_D_Marker::Marker_Drag);
   fields.Method("ChangeTag", &G2_D_Marker::ChangeTag);
 }
@@ -91,13 +97,17 @@ void G2_D_Marker::OnTriggerEnter(Collider& other) {
   SoundController::Do(Sound::PlayInjectionInsertSound);
 }
 
-void G2_D_Marker::ChangeTag() { moving_tool->set_tag("MoveToolTag"); }
+void G2_D_Marker::ChangeTag() {
+  moving_tool->set_tag("MoveToolTag");
+  if (strokeHint) strokeHint->SetActive(true);
+}
 
 void G2_D_Marker::Marker_Drag() {
   if (!stroke_.Step(kRibMarkerStroke, engine().input().pointer(), StrokeArmed(moving_tool),
                     object(), *markerline_img))
     return;
   moving_tool->set_tag(std::string(Object::kUntagged));
+  if (strokeHint) strokeHint->SetActive(false);
   SoundController::Do(Sound::particlesEffect);
   Run(&G2_D_Marker::MarkerBack);
 }

@@ -25,6 +25,8 @@ class G2_D_Knife : public CanvasTool {
   Ref<Image> cut_image;
   Ref<Image> marker_line;
   Ref<CharEye_Can> _eye;
+  /// The moving hand that shows the stroke, from the moment it opens until it is done.
+  Ref<Object> strokeHint;
   FillDrag stroke_;
 };
 
@@ -40,6 +42,7 @@ class G2_D_Marker : public CanvasTool {
   Routine MarkerBack();
 
   Ref<Image> markerline_img;
+  Ref<Object> strokeHint;
   FillDrag stroke_;
 };
 
