@@ -7,6 +7,7 @@
 #include "engine/image.h"
 #include "engine/input.h"
 #include "engine/view.h"
+#include "levels/surgery/rib/rib_line_tools.h"
 #include "levels/surgery/tools/line_strokes.h"
 #include "levels/surgery/tray_manager.h"
 
@@ -201,6 +202,21 @@ TEST_F(SurgeryTrayTest, ToolGlidingHomeOverItsTargetDoesNotLand) {
   EXPECT_EQ(marker().tag(), "MoveToolTag");
   EXPECT_EQ(marker().parent(), Ui("UI/Tray"));
   EXPECT_NEAR(WindowAt(marker()).x, home.x, 1);
+}
+
+// A tool hands back once each time the tray brings it (the rib stick comes twice), never twice
+// for one bring, whatever calls it.
+TEST_F(SurgeryTrayTest, ToolHandsBackOnceForEachBring) {
+  auto& marker_tool = *marker().Get<G2_D_Marker>();
+  tray_->BringTray();
+  Run(2);
+  marker_tool.HandBack(0.2f);
+  marker_tool.HandBack(0.2f);
+  Run(0.5f);
+  EXPECT_EQ(tray_->tool_no, 1);
+  marker_tool.HandBack(0.2f);
+  Run(2);
+  EXPECT_EQ(tray_->tool_no, 2);
 }
 
 TEST_F(SurgeryTrayTest, HandBacksSkipTheStepsThatBringTheirOwnNextTool) {

@@ -198,6 +198,7 @@ void WalkRibcage(Player& p) {
   p.Step("well-done");
   if (!p.Find("FaceHappy")) throw PlayFailure("the patient does not smile at the end");
   p.ExpectPref("rib_played", 1);
+  p.ExpectPref("LevelsPlayed", 1);
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   p.ExpectPref("gameplay_no", 5);
