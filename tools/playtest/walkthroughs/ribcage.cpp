@@ -191,6 +191,7 @@ void WalkRibcage(Player& p) {
   Ref<Object> bandage(&p.Need("Bandage"));
   p.Until([&] { return bandage && bandage->parent() == tray.get(); }, 4, "the bandage to go home");
   ExpectTook(p, wrapped, 2, "the bandage's roll");
+  p.Step("smiling");
   p.Until([&] { return tray && std::abs(tray->local_position.x) > 0.01f; }, 2, "the tray to leave");
   ExpectTook(p, wrapped, 2.5f, "the bandage to the end of the level");
   p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 3, "the well-done panel");
