@@ -4,6 +4,7 @@
 
 #include "engine/view.h"
 #include "levels/heart/heart_components.h"
+#include "levels/surgery/surgery_components.h"
 #include "levels/tray/tray_components.h"
 #include "minigames/minigames_components.h"
 #include "platform/http.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterTrayComponents(registry);
   RegisterMiniGameComponents(registry);
   RegisterHeartComponents(registry);
+  RegisterSurgeryComponents(registry);
 }
 
 std::string Game::ShippedSettings(const std::string& assets) {

@@ -70,7 +70,9 @@ TEST(StartUp, FirstLaunchThroughTheMenusIntoTheLevelAndBackThenARestart) {
     WalkStartUp(player);
     EXPECT_EQ(log::ErrorCount(), 0);
   }
-  EXPECT_EQ(events, (std::vector<std::string>{"Start 1", "Complete 1"}));
+  // The chain goes on into the rib-cage level, which reports its start under the number the level
+  // list gave (the chain itself sets none).
+  EXPECT_EQ(events, (std::vector<std::string>{"Start 1", "Complete 1", "Start 1"}));
   // The saved progress is there at the next launch, which opens the entry after the asthma level.
   Player again(options);
   again.Start("Splash");

@@ -36,7 +36,8 @@ TEST(EveryServiceOn, StartUpIntoTheLevelJournalsItsEvents) {
     if (event["service"] == "publisher") progression.push_back(event["event"]);
     if (event["service"] == "attribution") attribution.push_back(event["event"]);
   }
-  EXPECT_EQ(progression, (std::vector<std::string>{"Start", "Complete"}));
+  // The asthma level's start and completion, and the start of the rib-cage level that follows it.
+  EXPECT_EQ(progression, (std::vector<std::string>{"Start", "Complete", "Start"}));
   // The banner of the menu, the interstitials on the way and the first level's milestone.
   EXPECT_NE(std::find(attribution.begin(), attribution.end(), "ev-banner-view"), attribution.end());
   EXPECT_NE(std::find(attribution.begin(), attribution.end(), "ev-inter-view"), attribution.end());

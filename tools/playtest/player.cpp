@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <glm/geometric.hpp>
 
 #include "app/game.h"
 #include "engine/collider.h"
@@ -250,14 +251,34 @@ void Player::Drag(std::string_view tool_name, std::string_view target_name) {
   PressAt(start);
   Frame();
   Object& target = Need(target_name);
+  // What the finger carries: the tool's working end, or the part of the tool that moves with it
+  // (one half of a pair); it has landed when it snaps away from the tool.
+  Ref<Object> carried(const_cast<Object*>(&WorkingEnd(*tool)));
+  auto snapped = [&] {
+    return carried && carried.get() != tool.get() && !carried->IsChildOf(*tool);
+  };
   landed_at_ = -1;
   // A player stops moving once the tool snaps onto its spot.
   auto landed = [&] {
-    if (tool && tool->untagged() && landed_at_ < 0) landed_at_ = now();
+    if (tool && (tool->untagged() || snapped()) && landed_at_ < 0) landed_at_ = now();
     return landed_at_ >= 0;
   };
-  // Where the finger goes so that the tool's working end lands on the target.
-  auto goal_now = [&] { return PointOf(target) + (PointOf(*tool) - PointOf(WorkingEnd(*tool))); };
+  // Where the finger goes so that the working end lands on the target. The finger holds the tool
+  // by its pivot, or a part of it that moves alone (one half of a pair) by that part's pivot:
+  // whichever of the two is under the finger.
+  auto pivot_of = [&](const Object& o) {
+    const View& view = game_->engine().view();
+    return view.ScreenToWindow(view.WorldToScreen(o.position()));
+  };
+  auto goal_now = [&] {
+    const Object& end = carried ? *carried : WorkingEnd(*tool);
+    const Object* part = &end;
+    while (part->parent() && part->parent() != tool.get()) part = part->parent();
+    const bool part_held =
+        part->parent() == tool.get() &&
+        glm::length(pivot_of(*part) - pointer_) < glm::length(pivot_of(*tool) - pointer_) - 1;
+    return PointOf(target) + (pivot_of(part_held ? *part : *tool) - PointOf(end));
+  };
   Vec2 goal = goal_now();
   if (Slip(0.35f)) {
     // Dropped short, and snatched again at once.
@@ -285,8 +306,33 @@ void Player::Drag(std::string_view tool_name, std::string_view target_name) {
   }
   ReleaseAt(pointer_);
   Frame();
-  if (tool && !tool->untagged())
+  if (landed_at_ < 0)
     Fail("'" + std::string(tool_name) + "' did not land on '" + std::string(target_name) + "'");
+}
+
+void Player::RubWith(std::string_view tool_name, std::string_view target_name,
+                     const std::function<bool()>& done, float timeout) {
+  Ref<Object> tool(&Await(tool_name, 15));
+  Until([&] { return tool && !tool->untagged() && Pressable(*tool); }, 15,
+        "'" + std::string(tool_name) + "' to be armed on the tray");
+  const Vec2 start = PointOf(*tool);
+  PressAt(start);
+  Frame();
+  Object& target = Need(target_name);
+  const Ref<Object> end(const_cast<Object*>(&WorkingEnd(*tool)));
+  // The finger that puts the working end over the middle of the target.
+  const Vec2 over = PointOf(target) + (pointer_ - PointOf(end ? *end : *tool));
+  Stroke(start, over, 0.5f, done);
+  const float reach = options_.size.y * 0.06f;
+  const float stop = now() + timeout;
+  bool right = true;
+  while (!done()) {
+    if (now() > stop) Fail("rubbing '" + std::string(target_name) + "' did not finish");
+    Stroke(pointer_, over + Vec2{right ? reach : -reach, 0}, 0.15f, done);
+    right = !right;
+  }
+  ReleaseAt(pointer_);
+  Frame();
 }
 
 void Player::Rub(std::string_view target, const std::function<bool()>& done, float timeout) {
@@ -301,7 +347,8 @@ void Player::Rub(std::string_view target, const std::function<bool()>& done, flo
   while (!done()) {
     if (now() > end) Fail("rubbing '" + std::string(target) + "' did not finish");
     const Vec2 to = center + Vec2{right ? reach : -reach, 0};
-    Stroke(pointer_, to, 0.15f);
+    // A player stops the moment the thing gives.
+    Stroke(pointer_, to, 0.15f, done);
     right = !right;
   }
   ReleaseAt(pointer_);

@@ -78,6 +78,9 @@ class Player {
   float landed_at() const { return landed_at_; }
   /// Strokes back and forth over a target while the condition is false.
   void Rub(std::string_view target, const std::function<bool()>& done, float timeout = 20);
+  /// Takes `tool` from the tray over `target` and rubs it to and fro there until `done`.
+  void RubWith(std::string_view tool, std::string_view target, const std::function<bool()>& done,
+               float timeout = 20);
   void Hold(std::string_view target, float seconds);
   /// A quick sideways stroke that starts over a target and moves `by` window pixels.
   void Swipe(std::string_view over, Vec2 by);

@@ -1,7 +1,9 @@
 #include "levels/tray/undress.h"
 
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/tween.h"
+#include "levels/surgery/tray_manager.h"
 #include "levels/tray/tools_manager.h"
 
 namespace sw {
@@ -10,9 +12,13 @@ void CharacterGetNaked::Describe(Fields& fields) {
   fields.Required("pixelated", pixelated);
   fields.Required("naked", naked);
   fields.Optional("hand_hint", hand_hint);
+  fields.Method("PointerClick", &CharacterGetNaked::PointerClick);
 }
 
-void CharacterGetNaked::Awake() { _toolsManager.Reset(engine().FindObjectOfType<ToolsManager>()); }
+void CharacterGetNaked::Awake() {
+  _toolsManager.Reset(engine().FindObjectOfType<ToolsManager>());
+  _toolsManager_2.Reset(engine().FindObjectOfType<SurgeryTrayManager>());
+}
 
 bool CharacterGetNaked::TakeTap() {
   if (object().untagged()) return false;
@@ -40,6 +46,36 @@ Routine CharacterGetNaked::PixelatedAnimation() {
   FadeTo(*naked, {.alpha = 1, .time = 1, .local = true});
   co_await Seconds(1.1f);
   if (ToolsManager* manager = _toolsManager.get()) manager->FirstTool();
+}
+
+void CharacterGetNaked::PointerClick() {
+  if (TakeTap()) Run(&CharacterGetNaked::PixelatedAnimation_2);
+}
+
+namespace {
+
+void CrossFade(Object& object, float alpha, float seconds) {
+  if (auto* image = object.Get<Image>()) image->CrossFadeAlpha(alpha, seconds, false);
+}
+
+}  // namespace
+
+Routine CharacterGetNaked::PixelatedAnimation_2() {
+  if (hand_hint) hand_hint->SetActive(false);
+  pixelated[0]->SetActive(true);
+  co_await Seconds(0.3f);
+  for (std::size_t i = 1; i < pixelated.size(); ++i) {
+    pixelated[i - 1]->SetActive(false);
+    pixelated[i]->SetActive(true);
+    co_await Seconds(0.3f);
+  }
+  CrossFade(*pixelated.back(), 0, 1);
+  CrossFade(*naked, 0, 0);
+  naked->SetActive(true);
+  CrossFade(object(), 0, 1);
+  CrossFade(*naked, 1, 1);
+  co_await Seconds(1.1f);
+  if (SurgeryTrayManager* manager = _toolsManager_2.get()) manager->BringTray();
 }
 
 }  // namespace sw

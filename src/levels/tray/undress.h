@@ -1,6 +1,7 @@
 #pragma once
 // The step that opens a level: the player taps the dressed patient, the outer clothes break up
-// into a few pixelated frames, the patient in a gown fades in, and the first tool comes.
+// into a few pixelated frames, the patient in a gown fades in, and the first tool comes. Sprite
+// levels take the tap on a collider; canvas levels bind a click on the patient's picture.
 
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace sw {
 
 class ToolsManager;
+class SurgeryTrayManager;
 
 class CharacterGetNaked : public Component {
  public:
@@ -16,14 +18,18 @@ class CharacterGetNaked : public Component {
   void Awake() override;
   /// Sprite levels: a press on the patient's collider.
   void OnMouseDown() override;
+  /// Canvas levels: a click on the patient's picture.
+  void PointerClick();
 
  private:
   bool TakeTap();
   Routine PixelatedAnimation();
+  Routine PixelatedAnimation_2();
 
   std::vector<Ref<Object>> pixelated;
   Ref<Object> naked;
   Ref<ToolsManager> _toolsManager;
+  Ref<SurgeryTrayManager> _toolsManager_2;
   Ref<Object> hand_hint;
 };
 

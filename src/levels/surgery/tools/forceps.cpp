@@ -1,0 +1,133 @@
+#include "levels/surgery/tools/forceps.h"
+
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/tween.h"
+#include "engine/view.h"
+#include "levels/surgery/tray_manager.h"
+#include "levels/surgery/zoom_manager.h"
+#include "shell/sound_controller.h"
+
+namespace sw {
+
+void G1_D_Forcep::Describe(Fields& fields) {
+  fields.Required("forcep_right", forcep_right);
+  fields.Required("forcep_left", forcep_left);
+  fields.Required("returnPosition", returnPosition);
+  fields.Required("hint_right", hint_right);
+  fields.Required("hint_left", hint_left);
+  fields.Optional("movingCollider", movingCollider);
+  fields.Method("BeginDrag", &G1_D_Forcep::BeginDrag);
+  fields.Method("Drag", &G1_D_Forcep::Drag);
+  fields.Method("EndDrag", &G1_D_Forcep::EndDrag);
+  fields.Method("ChangeImages", &G1_D_Forcep::ChangeImages);
+}
+
+void G1_D_Forcep::Start() {
+  tray_img.Reset(object().Get<Image>());
+  SetMovingColliders(false);
+}
+
+void G1_D_Forcep::SetMovingColliders(bool enabled) {
+  for (auto& collider : movingCollider)
+    if (collider) collider->set_enabled(enabled);
+}
+
+void G1_D_Forcep::BeginDrag() {
+  if (object().untagged()) return;
+  // A half snatched while gliding home stays in the hand.
+  Cancel(&G1_D_Forcep::ChangeImages);
+  Object& half = current();
+  StopTweens(half);
+  half.SetActive(true);
+  (hasRightCollided ? hint_left : hint_right)->SetActive(true);
+  SetMovingColliders(true);
+  held_ = true;
+}
+
+void G1_D_Forcep::Drag() {
+  if (object().untagged() || !held_) return;
+  current().set_position(engine().view().ScreenToWorld(engine().input().pointer(), 10));
+}
+
+void G1_D_Forcep::EndDrag() {
+  if (object().untagged() || !held_) return;
+  held_ = false;
+  MoveTo(current(), {.position = returnPosition, .time = 0.25f, .local = true});
+  After(0.21f, &G1_D_Forcep::ChangeImages);
+  hint_right->SetActive(false);
+  hint_left->SetActive(false);
+  SetMovingColliders(false);
+}
+
+void G1_D_Forcep::ChangeImages() {
+  if (tray_img) tray_img->set_enabled(true);
+  current().SetActive(false);
+}
+
+// ---- rib halves ----
+
+void G2_D_ForcepCollision::Describe(Fields& fields) {
+  fields.Required("f_top", f_top);
+  fields.Required("f_bottom", f_bottom);
+  fields.Required("openwound_img", openwound_img);
+  fields.Method("StrecherBack", &G2_D_ForcepCollision::StrecherBack);
+}
+
+void G2_D_ForcepCollision::Start() {
+  tray_forcep.Reset(object().parent());
+  _forcep.Reset(engine().FindObjectOfType<G1_D_Forcep>());
+  _toolsManager.Reset(engine().FindObjectOfType<SurgeryTrayManager>());
+  _surgeryManager.Reset(engine().FindObjectOfType<RibSugery_Manager>());
+}
+
+void G2_D_ForcepCollision::OnTriggerEnter(Collider& other) {
+  const std::string& own = object().name();
+  const std::string& target = other.object().name();
+  const bool first = own == "forcep_top" && target == "forcepColl_top";
+  const bool second = own == "forcep_bottom" && target == "forcepColl_bottom";
+  // Only the half in the hand lands; one gliding home passes over the marks.
+  if ((!first && !second) || !_forcep || !_forcep->held()) return;
+  if (second) tray_forcep->set_tag(std::string(Object::kUntagged));
+  _forcep->hasRightCollided = true;
+  if (auto* own_box = object().Get<BoxCollider>()) own_box->set_enabled(false);
+  other.set_enabled(false);
+  StopTweens(object());
+  object().SetParent(&other.object());
+  MoveTo(object(), {.position = Vec3{0, first ? 72.f : -72.f, 0}, .time = 0.25f, .local = true});
+  if (Object* mark = other.object().child(0)) mark->SetActive(false);
+  SoundController::Do(Sound::PlayForcepAttach);
+  if (second) Run(&G2_D_ForcepCollision::StrecherAnimation);
+  _forcep->EndDrag();
+}
+
+Routine G2_D_ForcepCollision::StrecherAnimation() {
+  co_await Seconds(0.3f);
+  MoveTo(*f_top, {.y = 83, .time = 1.2f, .local = true});
+  MoveTo(*f_bottom, {.y = -83, .time = 1.2f, .local = true});
+  Object& wound = openwound_img->object();
+  const Vec3 s = wound.local_scale;
+  ScaleTo(wound, {.scale = Vec3{s.x, 1, s.z}, .time = 1.2f, .local = true});
+  if (SurgeryTrayManager* tray = _toolsManager.get())
+    if (Object* place = wound.parent()) tray->PlayFinishParticles(*place, {0, 0, 0});
+  co_await Seconds(1.2f);
+  if (SurgeryTrayManager* tray = _toolsManager.get()) tray->TrayBack();
+  if (RibSugery_Manager* zoom = _surgeryManager.get()) zoom->ZoomRib();
+}
+
+Routine G2_D_ForcepCollision::StrecherBack() {
+  co_await Seconds(2.5f);
+  MoveTo(*f_top, {.position = Vec3{0, 72, 0}, .time = 1.1f, .local = true});
+  MoveTo(*f_bottom, {.position = Vec3{0, -72, 0}, .time = 1.1f, .local = true});
+  Object& wound = openwound_img->object();
+  const Vec3 s = wound.local_scale;
+  ScaleTo(wound, {.scale = Vec3{s.x, 0.2f, s.z}, .time = 1.1f, .local = true});
+  co_await Seconds(1.1f);
+  SoundController::Do(Sound::PlayPopupWooshSound);
+  MoveTo(*f_top, {.y = 1100, .time = 2, .local = true});
+  MoveTo(*f_bottom, {.y = -1100, .time = 2, .local = true});
+  co_await Seconds(1);
+  if (SurgeryTrayManager* tray = _toolsManager.get()) tray->BringTray();
+}
+
+}  // namespace sw

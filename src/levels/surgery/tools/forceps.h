@@ -1,0 +1,63 @@
+#pragma once
+// The two-half forceps that hold the wound open: the halves are dragged one after the other onto
+// the marks beside the cut, then spread the wound; at the end they close it and slide away.
+
+#include <vector>
+
+#include "engine/collider.h"
+#include "engine/component.h"
+#include "engine/image.h"
+
+namespace sw {
+
+class SurgeryTrayManager;
+class RibSugery_Manager;
+
+/// The forceps on the tray: a drag moves the first half, and once it has landed, the second.
+class G1_D_Forcep : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override;
+  void BeginDrag();
+  void Drag();
+  void EndDrag();
+  void ChangeImages();
+
+  bool hasRightCollided = false;
+  /// The half in the player's hand; a half gliding home is not.
+  bool held() const { return held_; }
+
+ private:
+  Object& current() const { return hasRightCollided ? *forcep_left : *forcep_right; }
+  void SetMovingColliders(bool enabled);
+
+  Ref<Image> tray_img;
+  Ref<Object> forcep_right;
+  Ref<Object> forcep_left;
+  Vec3 returnPosition{0, 0, 0};
+  Ref<Object> hint_right;
+  Ref<Object> hint_left;
+  std::vector<Ref<Collider>> movingCollider;
+  bool held_ = false;
+};
+
+/// A rib forceps half: lands on its mark; the second one spreads the chest open.
+class G2_D_ForcepCollision : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override;
+  void OnTriggerEnter(Collider& other) override;
+  Routine StrecherAnimation();
+  Routine StrecherBack();
+
+ private:
+  Ref<Object> tray_forcep;
+  Ref<G1_D_Forcep> _forcep;
+  Ref<SurgeryTrayManager> _toolsManager;
+  Ref<Object> f_top;
+  Ref<Object> f_bottom;
+  Ref<Image> openwound_img;
+  Ref<RibSugery_Manager> _surgeryManager;
+};
+
+}  // namespace sw

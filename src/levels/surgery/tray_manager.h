@@ -1,0 +1,91 @@
+#pragma once
+// Runs a canvas surgery level: one tray slides in from the right with the current tool, takes it
+// back when the tool hands back, brings the next one, and at the end pops the well-done panel.
+// The knee and rib-cage trays are one design; each level's class holds only its numbers.
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ease.h"
+#include "engine/particles.h"
+#include "shell/sound_controller.h"
+
+namespace sw {
+
+class SurgeryZoomManager;
+
+/// The numbers in which the levels' trays differ.
+struct TrayRules {
+  /// Bringing the tool at one of these counts leaves its predecessor on show (it stays at work).
+  std::vector<int> keep_previous;
+  /// Hand-backs after which a tool step, not the tray, brings the next tool.
+  std::vector<int> self_bringing;
+  /// An index past the list repeats the last tool.
+  bool clamp_index = false;
+  float first_pulse_wait = 0.7f;
+  /// The pulse swells to 1.2 (and ends at 1) rather than by 0.2 over the tool's own scale.
+  bool pulse_to_fixed = false;
+  float after_pulse = 0;
+  float bring_delay = 1;
+  /// The level ends back in the whole-patient view and the panel waits for the zoom out.
+  bool zoom_out_at_end = false;
+  float well_done_delay = 0;
+  /// Stored under "gameplay_no" as the panel opens (0: the panel's button stores it).
+  int gameplay_no_at_panel = 0;
+  bool ask_for_ad = false;
+  bool sparkle_scale_reset = false;
+};
+
+class SurgeryTrayManager : public Component {
+ public:
+  explicit SurgeryTrayManager(const TrayRules& rules) : rules_(rules) {}
+
+  void Describe(Fields& fields) override;
+  void Start() override;
+
+  void BringTray();
+  void TrayBack();
+  void GameplayEnd();
+  void ShowWellDone();
+  /// The shared sparkle under `target` at local `pos`, with the praise sounds.
+  void PlayFinishParticles(Object& target, Vec3 pos);
+  /// A quick swell of `tool` and back.
+  Routine Pop(Ref<Object> tool);
+  void GoToNextLevel(bool shown);
+
+  int tool_no = 0;
+  Ref<Object> curr_tool;
+
+ private:
+  Routine EnableTool();
+  Routine CallAd();
+  void SlideTray(float x, float time, Ease ease);
+  void PlaySound(Sound sound);
+  Object* ToolAt(int index) const;
+  static bool Lists(const std::vector<int>& list, int n);
+
+  const TrayRules& rules_;
+  Ref<Object> tray;
+  std::vector<Ref<Object>> tools;
+  Ref<ParticleSystem> toolParticles;
+  Ref<ParticleSystem> FinishParticles;
+  Ref<ParticleSystem> wellDoneParticles;
+  Ref<Object> wellDone;
+  std::string nextGameplayPref;
+  Ref<SurgeryZoomManager> _surgeryManager;
+};
+
+/// The knee level's tray.
+class ToolsManager_knee : public SurgeryTrayManager {
+ public:
+  ToolsManager_knee();
+};
+
+/// The rib-cage level's tray.
+class ToolsManager_2 : public SurgeryTrayManager {
+ public:
+  ToolsManager_2();
+};
+
+}  // namespace sw

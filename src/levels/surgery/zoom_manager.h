@@ -1,0 +1,52 @@
+#pragma once
+// The two views of a canvas surgery level, the whole patient and the close-up: each switch
+// happens behind a short blackout, and the tray starts once the close-up has settled.
+
+#include "engine/component.h"
+
+namespace sw {
+
+class SurgeryTrayManager;
+
+class SurgeryZoomManager : public Component {
+ public:
+  explicit SurgeryZoomManager(float zoom_scale, float out_wait)
+      : zoom_scale_(zoom_scale), out_wait_(out_wait) {}
+
+  void Describe(Fields& fields) override;
+  void Awake() override;
+
+  /// Back to the whole patient; the close-up keeps the scale it reached.
+  void SwitchToCharScene();
+
+ protected:
+  Routine Zoom_E();
+  Routine SwitchToCharScene_E();
+
+  Ref<Object> myChar;
+  Ref<Object> zoom_bg;
+  Ref<Object> zoom_knee;
+  Ref<SurgeryTrayManager> _toolsManager;
+
+ private:
+  float zoom_scale_;
+  float out_wait_;
+};
+
+/// The knee level: a tap on the knee opens the close-up once.
+class KneeSurgery_Manager : public SurgeryZoomManager {
+ public:
+  KneeSurgery_Manager() : SurgeryZoomManager(1.2f, 0.8f) {}
+  void Describe(Fields& fields) override;
+  void ZoomKnee(Ref<Object> knee);
+};
+
+/// The rib-cage level: the forceps open the chest, and the close-up of the ribs follows.
+class RibSugery_Manager : public SurgeryZoomManager {
+ public:
+  RibSugery_Manager() : SurgeryZoomManager(1.1f, 0.5f) {}
+  void Describe(Fields& fields) override;
+  void ZoomRib();
+};
+
+}  // namespace sw
