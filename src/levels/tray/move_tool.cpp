@@ -46,16 +46,16 @@ void MoveTool::OnMouseDown() {
   if (canMove) {
     // Snatched again while gliding home: the glide and its picture swap are called off.
     Cancel(&MoveTool::ChangeImages);
-    StopTweens(object());
+    StopTweens(Follower());
+    StopTweens(Turned());
     ChangeImages();
   }
   tray_img->set_enabled(false);
-  moving_tool->SetActive(true);
-  moving_tool->local_scale = {scale.x + MyConstants::RESIZE_DIFF,
-                              scale.y + MyConstants::RESIZE_DIFF, 0};
-  RotateTo(object(), {.z = begin_rot, .time = 0.25f, .local = true});
-  for (auto& hint : hints)
-    if (hint) hint->SetActive(true);
+  Object& picture = Picture();
+  picture.SetActive(true);
+  picture.local_scale = {scale.x + MyConstants::RESIZE_DIFF, scale.y + MyConstants::RESIZE_DIFF, 0};
+  RotateTo(Turned(), {.z = begin_rot, .time = 0.25f, .local = true});
+  ShowHints(true);
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(false);
   SetLiveColliders(true);
   canMove = true;
@@ -64,43 +64,55 @@ void MoveTool::OnMouseDown() {
 
 void MoveTool::OnMouseDrag() {
   if (locked() || !canMove || !held_) return;
-  FollowPointer(object());
+  FollowPointer(Follower());
 }
 
 void MoveTool::OnMouseUp() {
   held_ = false;
   if (locked() || !canMove) return;
   GlideHome();
-  for (auto& hint : hints)
-    if (hint) hint->SetActive(false);
+  ShowHints(false);
   SetLiveColliders(false);
   // It can be snatched again while it glides home (the press calls the glide off).
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
 }
 
+void MoveTool::ShowHints(bool shown) {
+  for (auto& hint : hints)
+    if (hint) hint->SetActive(shown);
+}
+
 void MoveTool::GlideHome() {
-  MoveTo(object(), {.position = returnPosition, .time = 0.25f, .local = true});
-  RotateTo(object(), {.z = end_rot, .time = 0.25f, .local = true});
+  MoveTo(Follower(), {.position = returnPosition, .time = 0.25f, .local = true});
+  RotateTo(Turned(), {.z = end_rot, .time = 0.25f, .local = true});
   After(0.23f, &MoveTool::ChangeImages);
 }
 
 void MoveTool::ChangeImages() {
   tray_img->set_enabled(true);
-  moving_tool->SetActive(false);
-  moving_tool->local_scale = scale;
+  Object& picture = Picture();
+  picture.SetActive(false);
+  picture.local_scale = scale;
   canMove = false;
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
 }
 
-void MoveTool::Land(Collider& target, Object& moving, const LandingPose& pose) {
+void MoveTool::Lock() {
   Cancel(&MoveTool::ChangeImages);
+  StopTweens(Follower());
   object().set_tag(std::string(Object::kUntagged));
   held_ = false;
+}
+
+void MoveTool::Land(Collider& target, Object& moving, const LandingPose& pose) {
+  Lock();
   moving.SetParent(&target.object());
   target.set_enabled(false);
   StopTweens(moving);
-  MoveTo(moving, {.position = pose.position, .time = pose.time, .local = true});
-  if (pose.angle) RotateTo(moving, {.z = *pose.angle, .time = pose.turn_time, .local = true});
+  MoveTo(moving, {.position = pose.position, .time = pose.time, .ease = pose.ease, .local = true});
+  if (pose.angle)
+    RotateTo(moving,
+             {.z = *pose.angle, .time = pose.turn_time, .ease = pose.turn_ease, .local = true});
 }
 
 Routine MoveTool::ToolBack(float delay) {

@@ -2,7 +2,10 @@
 
 #include "engine/registry.h"
 #include "levels/tray/asthma/asthma_tools.h"
+#include "levels/tray/dropper.h"
+#include "levels/tray/eye/eye_tools.h"
 #include "levels/tray/eye_blink.h"
+#include "levels/tray/forceps.h"
 #include "levels/tray/move_tool.h"
 #include "levels/tray/switch_scene.h"
 #include "levels/tray/tools_manager.h"
@@ -17,7 +20,11 @@ void RegisterTrayComponents(Registry& registry) {
   registry.Add<CharEye_SP>("CharEye_SP");
   registry.Add<CharEye_Can>("CharEye_Can", Placement::kCanvas);
   registry.Add<CharacterGetNaked>("CharacterGetNaked");
+  registry.Add<Dropper>("Dropper");
+  registry.Add<Forceps>("Forceps");
+  registry.Add<ForcepCollision>("ForcepCollision");
   RegisterAsthmaComponents(registry);
+  RegisterEyeComponents(registry);
 }
 
 }  // namespace sw
