@@ -251,13 +251,17 @@ void Player::Drag(std::string_view tool_name, std::string_view target_name) {
   Frame();
   Object& target = Need(target_name);
   landed_at_ = -1;
-  // A player stops moving once the tool snaps onto its spot.
+  // The part in the hand: the tool, or a part of it that follows the finger on its own (a half
+  // of the forceps). It has landed when the tool locks, or when the target takes the part.
+  const Object& part = WorkingEnd(*tool);
+  Ref<Object> held(&part != tool.get() ? part.parent() : nullptr);
+  auto taken = [&] { return held && held.get() != tool.get() && !held->IsChildOf(*tool); };
   auto landed = [&] {
-    if (tool && tool->untagged() && landed_at_ < 0) landed_at_ = now();
+    if (tool && (tool->untagged() || taken()) && landed_at_ < 0) landed_at_ = now();
     return landed_at_ >= 0;
   };
-  // Where the finger goes so that the tool's working end lands on the target.
-  auto goal_now = [&] { return PointOf(target) + (PointOf(*tool) - PointOf(WorkingEnd(*tool))); };
+  // Where the finger goes so that the part's working end lands on the target.
+  auto goal_now = [&] { return PointOf(target) + (pointer_ - PointOf(WorkingEnd(*tool))); };
   Vec2 goal = goal_now();
   if (Slip(0.35f)) {
     // Dropped short, and snatched again at once.
@@ -285,7 +289,7 @@ void Player::Drag(std::string_view tool_name, std::string_view target_name) {
   }
   ReleaseAt(pointer_);
   Frame();
-  if (tool && !tool->untagged())
+  if (!landed())
     Fail("'" + std::string(tool_name) + "' did not land on '" + std::string(target_name) + "'");
 }
 
