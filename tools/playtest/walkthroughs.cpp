@@ -14,6 +14,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"MiniGame-3", "MiniGame-3", WalkTap},
       {"MiniGame-4", "MiniGame-4", WalkFindBall},
       {"SecondMenu", "Splash", WalkSecondMenu, "settings/second.yaml"},
+      {"Eye", "Eye", WalkEye},
       // clang-format on
   };
   return all;
