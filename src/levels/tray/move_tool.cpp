@@ -43,13 +43,14 @@ void MoveTool::SetLiveColliders(bool enabled) {
 
 void MoveTool::OnMouseDown() {
   if (locked()) return;
+  // A return still under way is called off: the picture swap, and the glide, whose last moments
+  // outlast the swap (and which waits on a hidden part until it shows again).
   if (canMove) {
-    // Snatched again while gliding home: the glide and its picture swap are called off.
     Cancel(&MoveTool::ChangeImages);
-    StopTweens(Follower());
-    StopTweens(Turned());
     ChangeImages();
   }
+  StopTweens(Follower());
+  StopTweens(Turned());
   tray_img->set_enabled(false);
   Object& picture = Picture();
   picture.SetActive(true);

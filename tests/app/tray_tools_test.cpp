@@ -1,0 +1,206 @@
+// Tray tools in small scenes, played through the real pointer: the dropper lands only on the
+// target its level names, and the forceps give their second half only once the first holds.
+
+#include <fmt/format.h>
+
+#include "engine/input.h"
+#include "engine/view.h"
+#include "game_fixture.h"
+#include "levels/tray/dropper.h"
+#include "levels/tray/forceps.h"
+
+namespace sw {
+namespace {
+
+class TrayToolsTest : public testing::GameTest {
+ protected:
+  Vec2 Screen(std::string_view name) {
+    const View& view = engine().view();
+    return view.ScreenToWindow(view.WorldToScreen(engine().Find(name)->position()));
+  }
+  void Press(std::string_view name) {
+    engine().input().PointerDown(Screen(name));
+    Run(2.f / 60);
+  }
+  /// Moves the finger in a few steps onto `name`, the held part following it.
+  void MoveOnto(std::string_view name) {
+    const Vec2 from = engine().input().pointer();
+    const Vec2 to = Screen(name);
+    for (int i = 1; i <= 8; ++i) {
+      engine().input().PointerMove(from + (to - from) * (i / 8.f));
+      Run(1.f / 60);
+    }
+  }
+  void Release() {
+    engine().input().PointerUp(engine().input().pointer());
+    Run(0.5f);
+  }
+};
+
+// A dropper and one target, in a scene of the given name.
+std::string DropperScene(bool tagged_target) {
+  const std::string target =
+      tagged_target ? "  - name: Spot\n    tag: DropperColliderTag\n" : "  - name: pearl\n";
+  return fmt::format(R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {{size: 5}}]
+{}    position: [3, 0]
+    components: [BoxCollider: {{size: [1, 1]}}]
+    children:
+      - name: Drops
+      - name: Mark
+        components: [SpriteRenderer: {{sprite: levels/tray/eye/pearl}}]
+  - name: Tray
+    children:
+      - name: Dropper
+        tag: MoveToolTag
+        position: [-3, 0]
+        components:
+          - SpriteRenderer: {{sprite: levels/tray/eye/dropper}}
+          - BoxCollider: {{size: [1.5, 2.5]}}
+          - Rigidbody: {{type: kinematic}}
+          - Dropper:
+              returnPosition: [-3, 0, 0]
+              movingCollider: [Tray/Dropper/Picture]
+        children:
+          - name: Picture
+            active: false
+            components:
+              - SpriteRenderer: {{sprite: levels/tray/eye/dropper}}
+              - BoxCollider: {{size: [1, 1]}}
+)",
+                     target);
+}
+
+TEST_F(TrayToolsTest, DropperLandsOnlyOnTheTargetItsLevelNames) {
+  struct Case {
+    const char* scene;
+    bool tagged_target;
+    bool lands;
+  } cases[] = {
+      {"Eye", false, true},       {"Eye", true, false},     {"Throat", true, true},
+      {"BloodCount", true, true}, {"Throat", false, false}, {"Stomach", true, false},
+  };
+  for (const Case& c : cases) {
+    MakeGame();
+    LoadScene(DropperScene(c.tagged_target), c.scene);
+    Run(0.1f);
+    Press("Dropper");
+    MoveOnto(c.tagged_target ? "Spot" : "pearl");
+    Object& dropper = *engine().Find("Dropper");
+    const std::string what =
+        fmt::format("{} on a {} target", c.scene, c.tagged_target ? "tagged" : "\"pearl\"");
+    EXPECT_EQ(dropper.untagged(), c.lands) << what;
+    Release();
+    Object* picture = engine().Find("Picture");
+    // A landed dropper leaves its picture on the target, armed for the drops; else it is home.
+    EXPECT_EQ(picture != nullptr && picture->parent() != &dropper, c.lands) << what;
+    if (c.lands) {
+      EXPECT_EQ(picture->tag(), "MoveToolTag") << what;
+    }
+    if (c.lands && c.tagged_target) {
+      EXPECT_EQ(engine().FindObjectOfType<Dropper>()->dropper_obj.get(), engine().Find("Drops"))
+          << what;
+    }
+  }
+}
+
+constexpr const char* kForcepsScene = R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {size: 5}]
+  - name: Eye
+    children:
+      - name: Normal
+        components: [SpriteRenderer: {sprite: levels/tray/eye/eye_sore}]
+      - name: Wide
+        components: [SpriteRenderer: {sprite: levels/tray/eye/eye_wide}]
+      - name: LidTop
+        children:
+          - name: ForcepColl_top
+            position: [2, 2, 1]
+            components: [BoxCollider: {size: [1, 1]}]
+            children: [{name: TopMark}]
+      - name: LidBottom
+        children:
+          - name: ForcepColl_bottom
+            position: [2, -2, 1]
+            components: [BoxCollider: {size: [1, 1]}]
+            children: [{name: BottomMark}]
+  - name: Tray
+    children:
+      - name: Forceps
+        tag: MoveToolTag
+        position: [-3, 0]
+        components:
+          - SpriteRenderer: {sprite: levels/tray/eye/forceps_tray}
+          - BoxCollider: {size: [1.5, 2.5]}
+          - Forceps:
+              returnPosition: [0, 0, 0]
+              forcep_right: Tray/Forceps/forcep_top
+              forcep_left: Tray/Forceps/forcep_bottom
+              hint_top: Eye/LidTop/ForcepColl_top/TopMark
+              hint_bottom: Eye/LidBottom/ForcepColl_bottom/BottomMark
+        children:
+          - name: forcep_top
+            active: false
+            scale: 0.85
+            components:
+              - SpriteRenderer: {sprite: levels/tray/eye/forceps_top}
+              - BoxCollider: {size: [0.6, 0.6]}
+              - Rigidbody: {type: kinematic}
+              - &half
+                ForcepCollision:
+                  f_top: Eye/LidTop
+                  f_bottom: Eye/LidBottom
+                  eye_strech: Eye/Wide
+                  normal_eye: Eye/Normal
+                  problems: [Eye/Normal, Eye/Normal, Eye/Normal, Eye/Normal, Eye/Wide]
+          - name: forcep_bottom
+            active: false
+            scale: 0.85
+            components:
+              - SpriteRenderer: {sprite: levels/tray/eye/forceps_bottom}
+              - BoxCollider: {size: [0.6, 0.6]}
+              - Rigidbody: {type: kinematic}
+              - *half
+)";
+
+TEST_F(TrayToolsTest, ForcepsGiveTheSecondHalfOnlyOnceTheFirstHolds) {
+  MakeGame();
+  LoadScene(kForcepsScene, "Eye");
+  Run(0.1f);
+  Forceps& forceps = *engine().FindObjectOfType<Forceps>();
+  // The first half does not take the second half's spot, and comes home.
+  Press("Forceps");
+  EXPECT_NE(engine().Find("forcep_top"), nullptr);
+  MoveOnto("ForcepColl_bottom");
+  Release();
+  EXPECT_FALSE(forceps.hasTopCollided);
+  EXPECT_EQ(engine().Find("forcep_top"), nullptr);
+  // Taken again, it is still the first half that shows; on its spot it holds.
+  Press("Forceps");
+  EXPECT_NE(engine().Find("forcep_top"), nullptr);
+  EXPECT_EQ(engine().Find("forcep_bottom"), nullptr);
+  MoveOnto("ForcepColl_top");
+  EXPECT_TRUE(forceps.hasTopCollided);
+  EXPECT_EQ(forceps.forcep_right->parent(), engine().Find("ForcepColl_top"));
+  EXPECT_FALSE(forceps.object().untagged());
+  Release();
+  // Now the second half, whose return from the last release waited while it was hidden: it
+  // follows the finger all the same, locks the forceps on its own spot, and the lids open.
+  Press("Forceps");
+  EXPECT_NE(engine().Find("forcep_bottom"), nullptr);
+  MoveOnto("ForcepColl_bottom");
+  EXPECT_TRUE(forceps.object().untagged());
+  Release();
+  Run(1.5f);
+  EXPECT_NEAR(engine().Find("LidTop")->local_position.y, 3, 1e-3);
+  EXPECT_NEAR(engine().Find("LidBottom")->local_position.y, -3, 1e-3);
+}
+
+}  // namespace
+}  // namespace sw
