@@ -80,7 +80,7 @@ void WalkEye(Player& p) {
   UseTool(p, "Tweezer", "TweezerCollider", 0.6f);
 
   p.Drag("Syringe", "BoilParent");
-  p.Wait(0.5f);
+  p.Wait(1.6f);  // a hand asks for the tap
   ExpectAlpha(p, "Full", 1);  // laying it was no tap
   p.Step("syringe");
   // The injection starts when the tap lifts, a frame after it went down.
@@ -88,6 +88,8 @@ void WalkEye(Player& p) {
   ExpectHandBack(p, "the syringe", injected, 2.72f);
 
   p.Drag("Dropper", "pearl");
+  p.Wait(1.6f);
+  p.Step("dropper");
   Ref<Object> dropper(&p.Need("DropperPicture"));
   auto armed = [&] { return dropper && !dropper->untagged(); };
   const float first = TapWhenArmed(p, "DropperPicture", armed);
