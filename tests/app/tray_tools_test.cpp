@@ -3,11 +3,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/image.h"
 #include "engine/input.h"
 #include "engine/view.h"
 #include "game_fixture.h"
+#include "levels/tray/cotton.h"
 #include "levels/tray/dropper.h"
 #include "levels/tray/forceps.h"
+#include "levels/tray/tools_manager.h"
 
 namespace sw {
 namespace {
@@ -22,7 +25,7 @@ class TrayToolsTest : public testing::GameTest {
     engine().input().PointerDown(Screen(name));
     Run(2.f / 60);
   }
-  /// Moves the finger in a few steps onto `name`, the held part following it.
+  /// Moves the finger in a few steps onto `name`, the held part following it, and stays a moment.
   void MoveOnto(std::string_view name) {
     const Vec2 from = engine().input().pointer();
     const Vec2 to = Screen(name);
@@ -30,6 +33,7 @@ class TrayToolsTest : public testing::GameTest {
       engine().input().PointerMove(from + (to - from) * (i / 8.f));
       Run(1.f / 60);
     }
+    Run(0.1f);
   }
   void Release() {
     engine().input().PointerUp(engine().input().pointer());
@@ -200,6 +204,113 @@ TEST_F(TrayToolsTest, ForcepsGiveTheSecondHalfOnlyOnceTheFirstHolds) {
   Run(1.5f);
   EXPECT_NEAR(engine().Find("LidTop")->local_position.y, 3, 1e-3);
   EXPECT_NEAR(engine().Find("LidBottom")->local_position.y, -3, 1e-3);
+}
+
+// A swab on a canvas tray and two dirt spots drawn on the canvas.
+constexpr const char* kSwabScene = R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {size: 5}]
+  - name: Level
+    components:
+      - ToolsManager:
+          tools: [UI/Tray/Swab, UI/Tray/Next]
+          bottom_tray: UI/Tray
+          WellDone: WellDonePanel
+          wellDoneParticles: WellDonePanel/Confetti
+          FinishParticles: FinishSparkle
+          nextGameplayPref: test_played
+  - name: UI
+    components: [Canvas: {}]
+    children:
+      - name: SpotA
+        tag: CottonColliderTag
+        position: [200, 100]
+        size: [60, 60]
+        components: [Image: {}, BoxCollider: {size: [60, 60]}]
+        children:
+          - name: MarkA
+            size: [60, 60]
+            components: [Image: {}]
+      - name: SpotB
+        tag: CottonColliderTag
+        position: [200, -100]
+        size: [60, 60]
+        components: [Image: {}, BoxCollider: {size: [60, 60]}]
+        children:
+          - name: MarkB
+            size: [60, 60]
+            components: [Image: {}]
+      - name: Tray
+        position: [-300, 0]
+        size: [200, 300]
+        children:
+          - name: Swab
+            tag: MoveToolTag
+            size: [100, 100]
+            components:
+              - Image: {}
+              - Rigidbody: {type: kinematic}
+              - MoveTool_2: {returnPosition: [0, 0, 0], hints: [UI/Hint]}
+              - Cotton_2: {total_collisions: 2}
+            children:
+              - name: SwabPicture
+                active: false
+                size: [100, 100]
+                components: [Image: {}, BoxCollider: {size: [40, 40]}]
+          - name: Next
+            active: false
+            size: [100, 100]
+            components: [Image: {}]
+      - name: Hint
+        active: false
+  - prefab: shared/finish_sparkle
+  - prefab: shared/well_done_panel
+)";
+
+TEST_F(TrayToolsTest, CanvasSwabCleansEachSpotOnItsEleventhTouchThenHandsBackOnce) {
+  MakeGame();
+  LoadScene(kSwabScene);
+  Run(0.1f);
+  Object& swab = *engine().Find("Swab");
+  auto& cotton = *swab.Get<Cotton_2>();
+  auto alpha = [&](const char* spot) { return engine().Find(spot)->Get<Image>()->color().a; };
+  Press("Swab");
+  EXPECT_NE(engine().Find("Hint"), nullptr);
+  // Ten touches fade the first spot to just under nothing; the eleventh cleans it.
+  for (int touch = 1; touch <= 11; ++touch) {
+    MoveOnto("SpotA");
+    MoveOnto("Tray");
+    if (touch <= 10) {
+      EXPECT_NEAR(alpha("SpotA"), 1 - 0.1f * touch, 1e-4) << "touch " << touch;
+      EXPECT_EQ(cotton.current_collision, 0) << "touch " << touch;
+    }
+  }
+  EXPECT_EQ(cotton.current_collision, 1);
+  EXPECT_EQ(engine().Find("MarkA")->Get<Image>()->enabled(), false);
+  MoveOnto("SpotA");  // a clean spot takes no more touches
+  EXPECT_EQ(cotton.current_collision, 1);
+  // Let go and lifted again: the hints stay up until the picture swap, and it still cleans.
+  engine().input().PointerUp(engine().input().pointer());
+  Run(1.f / 60);
+  EXPECT_NE(engine().Find("Hint"), nullptr);
+  Run(0.3f);
+  EXPECT_EQ(engine().Find("Hint"), nullptr);
+  Press("Swab");
+  for (int touch = 1; touch <= 11; ++touch) {
+    MoveOnto("SpotB");
+    MoveOnto("Tray");
+  }
+  EXPECT_EQ(cotton.current_collision, 2);
+  EXPECT_TRUE(swab.untagged());
+  Release();
+  Run(1);
+  // Handed back through the manager, which brings the next tool; the level does not end.
+  EXPECT_EQ(ToolsManager::instance->tool_no, 1);
+  Run(2);
+  EXPECT_NE(engine().Find("Next"), nullptr);
+  EXPECT_EQ(engine().Find("WellDonePanel/Panel"), nullptr);
 }
 
 }  // namespace

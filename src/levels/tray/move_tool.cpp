@@ -1,6 +1,7 @@
 #include "levels/tray/move_tool.h"
 
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/input.h"
 #include "engine/tween.h"
 #include "engine/view.h"
@@ -72,7 +73,7 @@ void MoveTool::OnMouseUp() {
   held_ = false;
   if (locked() || !canMove) return;
   GlideHome();
-  ShowHints(false);
+  if (!HintsStayOnRelease()) ShowHints(false);
   SetLiveColliders(false);
   // It can be snatched again while it glides home (the press calls the glide off).
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
@@ -89,7 +90,9 @@ void MoveTool::GlideHome() {
   After(0.23f, &MoveTool::ChangeImages);
 }
 
-void MoveTool::ChangeImages() {
+void MoveTool::ChangeImages() { SwapPictures(); }
+
+void MoveTool::SwapPictures() {
   tray_img->set_enabled(true);
   Object& picture = Picture();
   picture.SetActive(false);
@@ -125,11 +128,27 @@ Routine MoveTool::ToolBack(float delay) {
   co_await Seconds(0.2f);
   ToolsManager* manager = _toolManager.get();
   if (!manager) co_return;
-  if (isLastTool) {
+  if (EndsLevel()) {
     manager->After(0.3f, &ToolsManager::GameplayEnd);
   } else {
     manager->ToolOut();
   }
+}
+
+// ---- UI variant ----
+
+void MoveTool_2::Describe(Fields& fields) { MoveTool::Describe(fields); }
+
+void MoveTool_2::Awake() {
+  MoveTool::Awake();
+  tray_img.Reset(object().Get<Image>());
+}
+
+// Its hints go with the swap, and it stays ready to be lifted again.
+void MoveTool_2::SwapPictures() {
+  MoveTool::SwapPictures();
+  ShowHints(false);
+  canMove = true;
 }
 
 }  // namespace sw

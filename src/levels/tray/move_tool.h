@@ -10,7 +10,9 @@
 
 #include "engine/collider.h"
 #include "engine/component.h"
+#include "engine/drawable.h"
 #include "engine/ease.h"
+#include "engine/pointer_events.h"
 #include "engine/sprite_renderer.h"
 
 namespace sw {
@@ -69,8 +71,16 @@ class MoveTool : public Component {
   bool locked() const { return object().untagged(); }
   ToolsManager* manager() const { return _toolManager.get(); }
 
+  /// The UI variant keeps its hints up until its picture swap.
+  virtual bool HintsStayOnRelease() const { return false; }
+  /// The UI variant never ends the level.
+  virtual bool EndsLevel() const { return isLastTool; }
+  virtual void SwapPictures();
+
   Vec3 returnPosition{0, 0, 0};
   std::vector<Ref<Object>> hints;
+  Ref<Drawable> tray_img;
+  bool canMove = false;
 
  private:
   void GlideHome();
@@ -80,12 +90,30 @@ class MoveTool : public Component {
   float end_rot = 0;
   std::vector<Ref<Collider>> movingCollider;
   Ref<Object> bottom_tray;
-  Ref<SpriteRenderer> tray_img;
   Vec3 scale{1, 1, 1};
   Ref<ToolsManager> _toolManager;
-  bool canMove = false;
   bool held_ = false;
   bool handed_back_ = false;
+};
+
+/// The same drag for a tool whose tray picture is a UI image: pressed through the canvas, it keeps
+/// its hints up until its picture swap, and it never ends the level.
+class MoveTool_2 : public MoveTool,
+                   public PointerDownHandler,
+                   public DragHandler,
+                   public PointerUpHandler {
+ public:
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  // Canvas parts take no sprite presses: the canvas hands them over.
+  void OnPointerDown(const PointerEvent&) override { OnMouseDown(); }
+  void OnDrag(const PointerEvent&) override { OnMouseDrag(); }
+  void OnPointerUp(const PointerEvent&) override { OnMouseUp(); }
+
+ protected:
+  bool HintsStayOnRelease() const override { return true; }
+  bool EndsLevel() const override { return false; }
+  void SwapPictures() override;
 };
 
 }  // namespace sw

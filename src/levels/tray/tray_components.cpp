@@ -2,6 +2,7 @@
 
 #include "engine/registry.h"
 #include "levels/tray/asthma/asthma_tools.h"
+#include "levels/tray/cotton.h"
 #include "levels/tray/dropper.h"
 #include "levels/tray/eye/eye_tools.h"
 #include "levels/tray/eye_blink.h"
@@ -16,6 +17,8 @@ namespace sw {
 void RegisterTrayComponents(Registry& registry) {
   registry.Add<ToolsManager>("ToolsManager");
   registry.Add<MoveTool>("MoveTool");
+  registry.Add<MoveTool_2>("MoveTool_2", Placement::kCanvas);
+  registry.Add<Cotton_2>("Cotton_2", Placement::kCanvas);
   registry.Add<SwitchScene>("SwitchScene");
   registry.Add<CharEye_SP>("CharEye_SP");
   registry.Add<CharEye_Can>("CharEye_Can", Placement::kCanvas);

@@ -1,0 +1,25 @@
+#pragma once
+// Swabs that clean dirt spots: every touch of a spot fades it a little, until it is clean; once
+// every spot is clean the swab goes home.
+
+#include "engine/collider.h"
+#include "engine/component.h"
+#include "levels/tray/move_tool.h"
+
+namespace sw {
+
+/// The swab for spots drawn on a canvas, carried by a MoveTool_2.
+class Cotton_2 : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  void OnTriggerEnter(Collider& other) override;
+
+  int current_collision = 0;
+
+ private:
+  int total_collisions = 0;
+  Ref<MoveTool_2> _moveTool;
+};
+
+}  // namespace sw
