@@ -222,7 +222,9 @@ void Eye_DropperClick::OnMouseDown() {
   if (pressHint) pressHint->SetActive(false);
 }
 
+// Lets go of the bulb; a dropper already back on the tray stays hidden there.
 void Eye_DropperClick::OnMouseUp() {
+  if (!dropper_pressed->active_self()) return;
   if (auto* own = object().Get<SpriteRenderer>()) own->set_enabled(true);
   dropper_pressed->SetActive(false);
 }
@@ -269,6 +271,7 @@ Routine Eye_DropperClick::DropperBack() {
   co_await Seconds(0.25f);
   tray_dropper->set_enabled(true);
   if (auto* own = object().Get<SpriteRenderer>()) own->set_enabled(false);
+  if (auto* press_area = object().Get<Collider>()) press_area->set_enabled(false);
   if (_swtichScene) _swtichScene->Run(&SwitchScene::SwitchToCharScene, 0.5f);
   co_await Seconds(1);
   if (ToolsManager::instance) ToolsManager::instance->ToolOut();
