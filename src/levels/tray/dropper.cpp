@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/sprite_renderer.h"
+#include "engine/tween.h"
+#include "levels/tray/tools_manager.h"
 #include "shell/sound_controller.h"
 
 namespace sw {
@@ -42,6 +44,113 @@ void Dropper::Lay(Collider& target, Vec3 pose) {
   Land(target, *moving_tool, {.position = pose, .time = 0.05f});
   moving_tool->set_tag("MoveToolTag");
   object().local_position = returnPosition;
+}
+
+// ---- the bulb ----
+
+void DropperPress::Describe(Fields& fields) {
+  fields.Required("dropper_pressed", dropper_pressed);
+  fields.Required("drop", drop);
+  fields.Required("dropPos", dropPos);
+  fields.Optional("pressHint", pressHint);
+}
+
+void DropperPress::Awake() {
+  if (Object* tray_tool = object().parent()) tray_dropper.Reset(tray_tool->Get<SpriteRenderer>());
+}
+
+void DropperPress::OnMouseDown() {
+  if (object().untagged()) return;
+  Run(PutDrop());
+  object().set_tag(std::string(Object::kUntagged));
+  if (pressHint) pressHint->SetActive(false);
+}
+
+// Lets go of the bulb; a dropper already back on the tray stays hidden there.
+void DropperPress::OnMouseUp() {
+  if (!dropper_pressed->active_self()) return;
+  if (auto* own = object().Get<SpriteRenderer>()) own->set_enabled(true);
+  dropper_pressed->SetActive(false);
+}
+
+Routine DropperPress::FallDrop() {
+  SoundController::Do(Sound::PlayDropperSound);
+  if (auto* own = object().Get<SpriteRenderer>()) own->set_enabled(false);
+  dropper_pressed->SetActive(true);
+  ScaleTo(*drop, {.scale = Vec3{1, 1, 1}, .time = 0.2f, .local = true});
+  co_await Seconds(0.1f);
+  MoveTo(*drop, {.y = -1.45f, .time = 0.05f, .local = true});
+  co_await Seconds(0.06f);
+  auto* drop_sprite = drop->Get<SpriteRenderer>();
+  Color c = drop_sprite->color();
+  for (int i = 0; i < 10; ++i) {
+    c.a -= 0.1f;
+    drop_sprite->set_color(c);
+    co_await Seconds(0.1f);
+  }
+}
+
+void DropperPress::ResetDrop() {
+  StopTweens(*drop);
+  drop->local_position = dropPos;
+  drop->local_scale = {0, 0, 0};
+  drop->Get<SpriteRenderer>()->set_color({1, 1, 1, 1});
+}
+
+void DropperPress::Arm() {
+  object().set_tag("MoveToolTag");
+  if (pressHint) pressHint->SetActive(true);
+}
+
+Routine DropperPress::GoHome() {
+  object().SetParent(&tray_dropper->object());
+  MoveTo(object(), {.position = Vec3{0, 0, 0}, .time = 0.25f, .local = true});
+  co_await Seconds(0.25f);
+  tray_dropper->set_enabled(true);
+  if (auto* own = object().Get<SpriteRenderer>()) own->set_enabled(false);
+  if (auto* press_area = object().Get<Collider>()) press_area->set_enabled(false);
+}
+
+// ---- two drops a target ----
+
+void Blood_DropperClick::Describe(Fields& fields) {
+  DropperPress::Describe(fields);
+  fields.Required("total_collisions", total_collisions);
+}
+
+void Blood_DropperClick::Awake() {
+  DropperPress::Awake();
+  _dropper.Reset(engine().FindObjectOfType<Dropper>());
+}
+
+Routine Blood_DropperClick::PutDrop() {
+  drop_no += 1;
+  Ref<Object> treated(_dropper ? _dropper->dropper_obj.get() : nullptr);
+  co_await FallDrop();
+  if (treated) FadeTo(*treated, {.alpha = drop_no == 1 ? 0.5f : 0.f, .time = 1, .local = true});
+  ResetDrop();
+  if (drop_no < 2) {
+    Arm();
+    co_return;
+  }
+  current_collision += 1;
+  Run(&Blood_DropperClick::DropperBack);
+  if (treated && treated->parent() && ToolsManager::instance)
+    ToolsManager::instance->PlayFinishParticles(*treated->parent(), {0, 0, 0});
+}
+
+Routine Blood_DropperClick::DropperBack() {
+  co_await Seconds(1);
+  co_await GoHome();
+  if (current_collision >= total_collisions) {
+    co_await Seconds(1);
+    if (ToolsManager::instance) ToolsManager::instance->ToolOut();
+    co_return;
+  }
+  // On the tray again, for the next target.
+  if (_dropper) _dropper->object().set_tag("MoveToolTag");
+  if (auto* press_area = object().Get<Collider>()) press_area->set_enabled(true);
+  drop_no = 0;
 }
 
 }  // namespace sw

@@ -24,6 +24,7 @@ void RegisterTrayComponents(Registry& registry) {
   registry.Add<CharEye_Can>("CharEye_Can", Placement::kCanvas);
   registry.Add<CharacterGetNaked>("CharacterGetNaked");
   registry.Add<Dropper>("Dropper");
+  registry.Add<Blood_DropperClick>("Blood_DropperClick");
   registry.Add<Forceps>("Forceps");
   registry.Add<ForcepCollision>("ForcepCollision");
   RegisterAsthmaComponents(registry);

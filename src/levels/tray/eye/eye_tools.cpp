@@ -202,61 +202,27 @@ void EyeInjection::InjectionBack() {
 // ---- dropper ----
 
 void Eye_DropperClick::Describe(Fields& fields) {
-  fields.Required("dropper_pressed", dropper_pressed);
-  fields.Required("drop", drop);
+  DropperPress::Describe(fields);
   fields.Required("pearl", pearl);
-  fields.Required("dropPos", dropPos);
-  fields.Optional("pressHint", pressHint);
 }
 
 void Eye_DropperClick::Awake() {
+  DropperPress::Awake();
   pearl_color = pearl->color();
-  if (Object* tray_tool = object().parent()) tray_dropper.Reset(tray_tool->Get<SpriteRenderer>());
   _swtichScene.Reset(engine().FindObjectOfType<SwitchScene>());
 }
 
-void Eye_DropperClick::OnMouseDown() {
-  if (object().untagged()) return;
-  Run(&Eye_DropperClick::PutDrop);
-  object().set_tag(std::string(Object::kUntagged));
-  if (pressHint) pressHint->SetActive(false);
-}
-
-// Lets go of the bulb; a dropper already back on the tray stays hidden there.
-void Eye_DropperClick::OnMouseUp() {
-  if (!dropper_pressed->active_self()) return;
-  if (auto* own = object().Get<SpriteRenderer>()) own->set_enabled(true);
-  dropper_pressed->SetActive(false);
-}
-
 Routine Eye_DropperClick::PutDrop() {
-  SoundController::Do(Sound::PlayDropperSound);
-  if (auto* own = object().Get<SpriteRenderer>()) own->set_enabled(false);
-  dropper_pressed->SetActive(true);
-  ScaleTo(*drop, {.scale = Vec3{1, 1, 1}, .time = 0.2f, .local = true});
-  co_await Seconds(0.1f);
-  MoveTo(*drop, {.y = -1.45f, .time = 0.05f, .local = true});
-  co_await Seconds(0.06f);
-  auto* drop_sprite = drop->Get<SpriteRenderer>();
-  Color c = drop_sprite->color();
-  for (int i = 0; i < 10; ++i) {
-    c.a -= 0.1f;
-    drop_sprite->set_color(c);
-    co_await Seconds(0.1f);
-  }
+  co_await FallDrop();
   for (int i = 0; i < 5; ++i) {
     pearl_color.a -= 0.1f;
     pearl->set_color(pearl_color);
     co_await Seconds(0.1f);
   }
-  StopTweens(*drop);
-  drop->local_position = dropPos;
-  drop->local_scale = {0, 0, 0};
-  drop_sprite->set_color({1, 1, 1, 1});
+  ResetDrop();
   drop_no += 1;
   if (drop_no == 1) {
-    object().set_tag("MoveToolTag");
-    if (pressHint) pressHint->SetActive(true);
+    Arm();
     co_return;
   }
   co_await Seconds(0.5f);
@@ -266,12 +232,7 @@ Routine Eye_DropperClick::PutDrop() {
 }
 
 Routine Eye_DropperClick::DropperBack() {
-  object().SetParent(&tray_dropper->object());
-  MoveTo(object(), {.position = Vec3{0, 0, 0}, .time = 0.25f, .local = true});
-  co_await Seconds(0.25f);
-  tray_dropper->set_enabled(true);
-  if (auto* own = object().Get<SpriteRenderer>()) own->set_enabled(false);
-  if (auto* press_area = object().Get<Collider>()) press_area->set_enabled(false);
+  co_await GoHome();
   if (_swtichScene) _swtichScene->Run(&SwitchScene::SwitchToCharScene, 0.5f);
   co_await Seconds(1);
   if (ToolsManager::instance) ToolsManager::instance->ToolOut();

@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "engine/registry.h"
 #include "engine/sprite_renderer.h"
+#include "levels/tray/dropper.h"
 #include "levels/tray/landing_tool.h"
 #include "levels/tray/move_tool.h"
 #include "levels/tray/switch_scene.h"
@@ -80,26 +81,19 @@ class EyeInjection : public MoveTool {
 };
 
 /// The laid dropper: each tap lets one drop fall on the pearl; after the second it goes home.
-class Eye_DropperClick : public Component {
+class Eye_DropperClick : public DropperPress {
  public:
   void Describe(Fields& fields) override;
   void Awake() override;
-  void OnMouseDown() override;
-  void OnMouseUp() override;
 
  private:
-  Routine PutDrop();
+  Routine PutDrop() override;
   Routine DropperBack();
 
-  Ref<Object> dropper_pressed;
-  Ref<Object> drop;
   Ref<SpriteRenderer> pearl;
-  Vec3 dropPos{0, 0, 0};
   int drop_no = 0;
   Color pearl_color{1, 1, 1, 1};
-  Ref<SpriteRenderer> tray_dropper;
   Ref<SwitchScene> _swtichScene;
-  Ref<Object> pressHint;
 };
 
 class Eye_Torch : public LandingTool {
