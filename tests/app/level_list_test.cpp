@@ -18,28 +18,35 @@ class LevelListTest : public testing::GameTest {
   }
 };
 
-TEST_F(LevelListTest, EyeOpensAfterAsthmaAndItsPopupStartsTheEyeLevel) {
+TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
   struct Case {
-    bool asthma_played;
-    bool eye_open;
-  } cases[] = {{false, false}, {true, true}};
+    const char* card;
+    int entry;
+    std::vector<const char*> played;  // the flags set before the list opens
+    bool open;
+  } cases[] = {
+      {"Eye", 1, {}, false},
+      {"Eye", 1, {MyConstants::ASTHMA_PLAYED}, true},
+      {"Throat", 2, {MyConstants::ASTHMA_PLAYED}, false},
+      {"Throat", 2, {MyConstants::ASTHMA_PLAYED, MyConstants::EYE_PLAYED}, true},
+  };
   for (const Case& c : cases) {
+    const std::string what = std::string(c.card) + " after " + std::to_string(c.played.size());
     MakeGame();
-    MyUtils::SetInt(MyConstants::ASTHMA_PLAYED, c.asthma_played ? 1 : 0);
-    MyUtils::SetInt(MyConstants::LEVELS_PLAYED, c.asthma_played ? 1 : 0);
+    for (const char* flag : c.played) MyUtils::SetInt(flag, 1);
+    MyUtils::SetInt(MyConstants::LEVELS_PLAYED, static_cast<int>(c.played.size()));
     engine().LoadScene("SelectionScreen");
     Run(3.5f);
-    ASSERT_NE(Card("Eye"), nullptr);
-    EXPECT_EQ(Card("Eye", "Lock") == nullptr, c.eye_open);
-    // The hand points at the next level to play: the eye card once asthma is done.
-    EXPECT_EQ(Card("Eye", "Hint") != nullptr, c.eye_open);
-    EXPECT_EQ(Card("Asthma", "Hint") != nullptr, !c.eye_open);
-    if (!c.eye_open) continue;
-    Card("Eye")->Get<LevelSelect>()->selectLevel(1);
+    ASSERT_NE(Card(c.card), nullptr) << what;
+    EXPECT_EQ(Card(c.card, "Lock") == nullptr, c.open) << what;
+    // The hand points at the next level to play.
+    EXPECT_EQ(Card(c.card, "Hint") != nullptr, c.open) << what;
+    if (!c.open) continue;
+    Card(c.card)->Get<LevelSelect>()->selectLevel(c.entry);
     Run(0.6f);
     engine().FindObjectOfType<SelectManager>()->ChangeScene();
     Run(3);
-    EXPECT_EQ(engine().scene_name(), "Eye");
+    EXPECT_EQ(engine().scene_name(), c.card) << what;
   }
 }
 

@@ -18,12 +18,18 @@ void Dropper::Awake() {
   if (auto* press_area = moving_tool->Get<Collider>()) press_area->set_enabled(false);
 }
 
+// Taken to a further target, the picture that went home into the tray picture shows again.
+void Dropper::OnMouseDown() {
+  if (!locked())
+    if (auto* picture = moving_tool->Get<SpriteRenderer>()) picture->set_enabled(true);
+  MoveTool::OnMouseDown();
+}
+
 void Dropper::OnTriggerEnter(Collider& other) {
   if (locked() || !held()) return;
   const std::string& scene = engine().scene_name();
   if (other.object().name() == "pearl" && scene == "Eye") {
     Lay(other, {0.5f, 1.5f, 0});
-    if (!hints.empty() && hints[0]) hints[0]->SetActive(false);
   } else if (other.object().tag() == "DropperColliderTag" &&
              (scene == "BloodCount" || scene == "Throat")) {
     Object& target = other.object();
@@ -42,6 +48,7 @@ void Dropper::OnTriggerEnter(Collider& other) {
 // showing nothing until the press script brings the picture home.
 void Dropper::Lay(Collider& target, Vec3 pose) {
   Land(target, *moving_tool, {.position = pose, .time = 0.05f});
+  ShowHints(false);
   moving_tool->set_tag("MoveToolTag");
   object().local_position = returnPosition;
 }
@@ -148,8 +155,8 @@ Routine Blood_DropperClick::DropperBack() {
     co_return;
   }
   // On the tray again, for the next target.
-  if (_dropper) _dropper->object().set_tag("MoveToolTag");
-  if (auto* press_area = object().Get<Collider>()) press_area->set_enabled(true);
+  // Its picture takes presses again once it is laid on the next target.
+  if (_dropper) _dropper->Rearm();
   drop_no = 0;
 }
 

@@ -11,6 +11,7 @@ class Dropper : public MoveTool {
  public:
   void Describe(Fields& fields) override;
   void Awake() override;
+  void OnMouseDown() override;
   void OnTriggerEnter(Collider& other) override;
 
   /// What the drops fall on, where a level's target names it.

@@ -79,9 +79,14 @@ void MoveTool::OnMouseUp() {
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
 }
 
+// A marker stays hidden on a target that is done: its collider is off.
 void MoveTool::ShowHints(bool shown) {
-  for (auto& hint : hints)
-    if (hint) hint->SetActive(shown);
+  for (auto& hint : hints) {
+    if (!hint) continue;
+    const Object* target = hint->parent();
+    const Collider* spot = target ? target->Get<Collider>() : nullptr;
+    hint->SetActive(shown && !(spot && !spot->enabled()));
+  }
 }
 
 void MoveTool::GlideHome() {
@@ -106,6 +111,11 @@ void MoveTool::Lock() {
   StopTweens(Follower());
   object().set_tag(std::string(Object::kUntagged));
   held_ = false;
+}
+
+void MoveTool::Rearm() {
+  object().set_tag("MoveToolTag");
+  if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
 }
 
 void MoveTool::Land(Collider& target, Object& moving, const LandingPose& pose) {

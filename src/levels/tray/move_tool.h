@@ -53,6 +53,8 @@ class MoveTool : public Component {
   /// The tool has done its drag where it is: no finger moves it any more, and a return or a
   /// picture swap still pending is called off.
   void Lock();
+  /// Back on the tray after one of several jobs: it can be lifted again.
+  void Rearm();
   /// The tray the tool rests on.
   Object* tray() const { return bottom_tray.get(); }
 

@@ -9,6 +9,7 @@
 #include "levels/tray/forceps.h"
 #include "levels/tray/move_tool.h"
 #include "levels/tray/switch_scene.h"
+#include "levels/tray/throat/throat_tools.h"
 #include "levels/tray/tools_manager.h"
 #include "levels/tray/undress.h"
 
@@ -29,6 +30,7 @@ void RegisterTrayComponents(Registry& registry) {
   registry.Add<ForcepCollision>("ForcepCollision");
   RegisterAsthmaComponents(registry);
   RegisterEyeComponents(registry);
+  RegisterThroatComponents(registry);
 }
 
 }  // namespace sw
