@@ -23,7 +23,8 @@ void ExpectShrunk(Player& p, std::string_view name) {
 float Inject(Player& p, const char* spot) {
   p.Drag("Syringe", spot);
   Ref<Object> picture(&p.Need("SyringePicture"));
-  p.Wait(1.2f);  // a hand asks for the tap
+  ExpectAlpha(p, "Full", 1);  // full again for the second tonsil
+  p.Wait(1.2f);               // a hand asks for the tap
   p.Step(std::string("syringe-") + spot);
   return TapWhenArmed(p, "SyringePicture", [&] { return picture && !picture->untagged(); });
 }
