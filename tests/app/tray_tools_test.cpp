@@ -10,6 +10,7 @@
 #include "levels/tray/cotton.h"
 #include "levels/tray/dropper.h"
 #include "levels/tray/forceps.h"
+#include "levels/tray/knife.h"
 #include "levels/tray/tools_manager.h"
 
 namespace sw {
@@ -311,6 +312,155 @@ TEST_F(TrayToolsTest, CanvasSwabCleansEachSpotOnItsEleventhTouchThenHandsBackOnc
   Run(2);
   EXPECT_NE(engine().Find("Next"), nullptr);
   EXPECT_EQ(engine().Find("WellDonePanel/Panel"), nullptr);
+}
+
+// A manager with two tools: the one under test first, and one to come after it.
+constexpr const char* kLevelKit = R"(
+  - name: Level
+    components:
+      - ToolsManager:
+          tools: [Tray/Tool, Tray/Next]
+          bottom_tray: Tray
+          WellDone: WellDonePanel
+          wellDoneParticles: WellDonePanel/Confetti
+          FinishParticles: FinishSparkle
+          nextGameplayPref: test_played
+  - prefab: shared/finish_sparkle
+  - prefab: shared/well_done_panel
+)";
+
+constexpr const char* kKnifeScene = R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {size: 5}]
+  - name: KnifeCollider
+    position: [2, 2, 1]
+    components: [BoxCollider: {size: [1, 1]}]
+    children:
+      - name: Cut
+        scale: [1, 0, 1]
+        components: [SpriteRenderer: {sprite: levels/tray/eye/drop}]
+      - name: KnifeMark
+  - name: Tray
+    children:
+      - name: Tool
+        tag: MoveToolTag
+        position: [-3, 0]
+        components:
+          - SpriteRenderer: {sprite: levels/tray/eye/tweezer}
+          - BoxCollider: {size: [1.5, 2.5]}
+          - Rigidbody: {type: kinematic}
+          - MoveTool: {returnPosition: [-3, 0, 0], movingCollider: [Tray/Tool/Tip]}
+          - Knife: {}
+        children:
+          - name: Blade
+            active: false
+            components:
+              - SpriteRenderer: {sprite: levels/tray/eye/tweezer}
+              - BoxCollider: {size: [1, 2]}
+              - DragKnife: {cut: KnifeCollider/Cut}
+          - name: Tip
+            components: [BoxCollider: {size: [0.5, 0.5]}]
+      - name: Next
+        active: false
+        components: [SpriteRenderer: {sprite: levels/tray/eye/drop}]
+)";
+
+TEST_F(TrayToolsTest, KnifeCutIsFullAfterItsCountOfStepsDownTheScreen) {
+  struct Case {
+    const char* scene;
+    int steps;
+  } cases[] = {{"Stomach", 13}, {"BloodCount", 28}};
+  for (const Case& c : cases) {
+    MakeGame();
+    LoadScene(std::string(kKnifeScene) + kLevelKit, c.scene);
+    Run(0.1f);
+    Press("Tool");
+    MoveOnto("KnifeCollider");
+    ASSERT_TRUE(engine().Find("Tool")->untagged()) << c.scene;
+    Release();
+    Object& cut = *engine().Find("Cut");
+    Press("Blade");
+    Vec2 finger = Screen("Blade");  // window pixels, y down the screen
+    auto step = [&](float dy) {
+      finger.y += dy;
+      engine().input().PointerMove(finger);
+      Run(1.f / 60);
+    };
+    // Up the screen, or still, never cuts; the first step down after them does.
+    step(-6);
+    step(0);
+    EXPECT_EQ(cut.local_scale.y, 0) << c.scene;
+    int steps = 0;
+    while (cut.local_scale.y < 1 && steps < 40) {
+      step(3);
+      ++steps;
+    }
+    EXPECT_EQ(steps, c.steps) << c.scene;
+    EXPECT_EQ(cut.local_scale.z, 0) << c.scene;
+    for (int i = 0; i < 5; ++i) step(3);  // a full cut takes no more
+    EXPECT_GE(cut.local_scale.y, 1) << c.scene;
+    EXPECT_LT(cut.local_scale.y, 1.08f) << c.scene;
+    Release();
+    Run(1);
+    EXPECT_EQ(ToolsManager::instance->tool_no, 1) << c.scene;
+  }
+}
+
+constexpr const char* kCottonScene = R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {size: 5}]
+  - name: Dirt
+    tag: CottonColliderTag
+    position: [2, 0, 1]
+    components: [SpriteRenderer: {sprite: levels/tray/eye/speck}, BoxCollider: {size: [0.6, 0.6]}]
+    children:
+      - name: DirtMark
+        components: [SpriteRenderer: {sprite: levels/tray/eye/speck}]
+  - name: Away
+    position: [0, -3]
+  - name: Tray
+    children:
+      - name: Tool
+        tag: MoveToolTag
+        position: [-3, 0]
+        components:
+          - SpriteRenderer: {sprite: levels/tray/eye/ice_pack}
+          - BoxCollider: {size: [1.5, 1.5]}
+          - Rigidbody: {type: kinematic}
+          - MoveTool: {returnPosition: [-3, 0, 0], movingCollider: [Tray/Tool/Tip]}
+          - Cotton: {total_collisions: 1}
+        children:
+          - name: Swab
+            active: false
+            components: [SpriteRenderer: {sprite: levels/tray/eye/ice_pack}]
+          - name: Tip
+            components: [BoxCollider: {size: [0.4, 0.4]}]
+      - name: Next
+        active: false
+        components: [SpriteRenderer: {sprite: levels/tray/eye/drop}]
+)";
+
+TEST_F(TrayToolsTest, SwabCleansASpotOnItsTenthTouchThenGoesHome) {
+  MakeGame();
+  LoadScene(std::string(kCottonScene) + kLevelKit, "Eye");
+  Run(0.1f);
+  auto& cotton = *engine().Find("Tool")->Get<Cotton>();
+  Press("Tool");
+  for (int touch = 1; touch <= 10; ++touch) {
+    MoveOnto("Dirt");
+    MoveOnto("Away");
+    EXPECT_EQ(cotton.current_collision, touch == 10 ? 1 : 0) << "touch " << touch;
+  }
+  EXPECT_TRUE(engine().Find("Tool")->untagged());
+  EXPECT_FALSE(engine().Find("DirtMark")->Get<SpriteRenderer>()->enabled());
+  Release();
+  Run(1);
+  EXPECT_EQ(ToolsManager::instance->tool_no, 1);
+  EXPECT_EQ(engine().Find("Dirt")->Get<SpriteRenderer>()->color().a, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "levels/tray/eye/eye_tools.h"
 #include "levels/tray/eye_blink.h"
 #include "levels/tray/forceps.h"
+#include "levels/tray/knife.h"
 #include "levels/tray/move_tool.h"
 #include "levels/tray/switch_scene.h"
 #include "levels/tray/throat/throat_tools.h"
@@ -20,6 +21,9 @@ void RegisterTrayComponents(Registry& registry) {
   registry.Add<MoveTool>("MoveTool");
   registry.Add<MoveTool_2>("MoveTool_2", Placement::kCanvas);
   registry.Add<Cotton_2>("Cotton_2", Placement::kCanvas);
+  registry.Add<Cotton>("Cotton");
+  registry.Add<Knife>("Knife");
+  registry.Add<DragKnife>("DragKnife");
   registry.Add<SwitchScene>("SwitchScene");
   registry.Add<CharEye_SP>("CharEye_SP");
   registry.Add<CharEye_Can>("CharEye_Can", Placement::kCanvas);
