@@ -463,5 +463,112 @@ TEST_F(TrayToolsTest, SwabCleansASpotOnItsTenthTouchThenGoesHome) {
   EXPECT_EQ(engine().Find("Dirt")->Get<SpriteRenderer>()->color().a, 0);
 }
 
+// Forceps over a cut: the two sides, the cut between them, and three views.
+std::string WoundScene(const char* variant) {
+  return fmt::format(R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {{size: 5}}]
+  - name: Views
+    components:
+      - SwitchScene: {{CharaterScene: Char, ZoomScene: Zoom, ZoomScene2: Zoom2}}
+  - name: Char
+    active: false
+  - name: Zoom2
+    active: false
+  - name: Zoom
+    children:
+      - name: Cut
+        scale: [0.2, 1, 1]
+        components: [SpriteRenderer: {{sprite: levels/tray/eye/drop}}]
+      - name: SideRight
+        children:
+          - name: ForcepColl_right
+            position: [2, 2, 1]
+            components: [BoxCollider: {{size: [1, 1]}}]
+            children: [{{name: RightMark}}]
+      - name: SideLeft
+        children:
+          - name: ForcepColl_left
+            position: [2, -2, 1]
+            components: [BoxCollider: {{size: [1, 1]}}]
+            children: [{{name: LeftMark}}]
+  - name: Tray
+    children:
+      - name: Tool
+        tag: MoveToolTag
+        position: [-3, 0]
+        components:
+          - SpriteRenderer: {{sprite: levels/tray/eye/forceps_tray}}
+          - BoxCollider: {{size: [1.5, 2.5]}}
+          - Forceps:
+              returnPosition: [0, 0, 0]
+              forcep_right: Tray/Tool/Halves/forcep_right
+              forcep_left: Tray/Tool/Halves/forcep_left
+        children:
+          - name: Halves
+            children:
+              - name: forcep_right
+                active: false
+                components:
+                  - SpriteRenderer: {{sprite: levels/tray/eye/forceps_top}}
+                  - BoxCollider: {{size: [0.6, 0.6]}}
+                  - Rigidbody: {{type: kinematic}}
+                  - {0}: &half {{f_top: Zoom/SideRight, f_bottom: Zoom/SideLeft, cut: Zoom/Cut}}
+              - name: forcep_left
+                active: false
+                components:
+                  - SpriteRenderer: {{sprite: levels/tray/eye/forceps_bottom}}
+                  - BoxCollider: {{size: [0.6, 0.6]}}
+                  - Rigidbody: {{type: kinematic}}
+                  - {0}: *half
+      - name: Next
+        active: false
+        components: [SpriteRenderer: {{sprite: levels/tray/eye/drop}}]
+)",
+                     variant);
+}
+
+TEST_F(TrayToolsTest, WoundForcepsOpenTheCutAndMoveTheViewInside) {
+  struct Case {
+    const char* variant;
+    float right, left;  // where the sides stand once open
+    const char* view;   // the view shown afterwards
+  } cases[] = {{"ForcepCollision_Blood", 0.9f, -0.95f, "Zoom2"},
+               {"ForcepCollision_Stomach", 0.75f, -0.75f, "Zoom"}};
+  for (const Case& c : cases) {
+    MakeGame();
+    LoadScene(WoundScene(c.variant) + kLevelKit, "Wound");
+    Run(0.1f);
+    // Held on to: the close-up may be hidden by the view change.
+    Ref<Object> right(engine().Find("SideRight")), left(engine().Find("SideLeft"));
+    Ref<Object> cut(engine().Find("Cut"));
+    Press("Tool");
+    MoveOnto("ForcepColl_left");  // the second half's side: the first half does not take it
+    Release();
+    Press("Tool");
+    MoveOnto("ForcepColl_right");
+    Release();
+    Press("Tool");
+    MoveOnto("ForcepColl_left");
+    EXPECT_TRUE(engine().Find("Tool")->untagged()) << c.variant;
+    Release();
+    Run(2.2f);
+    EXPECT_NEAR(right->local_position.x, c.right, 1e-3) << c.variant;
+    EXPECT_NEAR(left->local_position.x, c.left, 1e-3) << c.variant;
+    EXPECT_NEAR(cut->local_scale.x, 1, 1e-3) << c.variant;
+    EXPECT_NE(engine().Find(c.view), nullptr) << c.variant;
+    EXPECT_EQ(ToolsManager::instance->tool_no, 1) << c.variant;
+    if (std::string_view(c.variant) != "ForcepCollision_Stomach") continue;
+    // The needle sends the stomach's forceps away: the cut closes a little and the sides leave.
+    engine().FindObjectOfType<ForcepCollision_Stomach>()->Invoke("ForcepBack");
+    Run(1.8f);
+    EXPECT_NEAR(cut->local_scale.x, 0.2f, 1e-3);
+    EXPECT_NEAR(right->local_position.x, 6, 1e-3);
+    EXPECT_NEAR(left->local_position.x, -6, 1e-3);
+  }
+}
+
 }  // namespace
 }  // namespace sw

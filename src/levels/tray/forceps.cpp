@@ -106,4 +106,70 @@ Routine ForcepCollision::ForcepAnimation() {
   SoundController::Do(Sound::particlesEffect);
 }
 
+// ---- wounds ----
+
+void WoundForceps::Describe(Fields& fields) {
+  fields.Required("f_top", f_top);
+  fields.Required("f_bottom", f_bottom);
+  fields.Required("cut", cut);
+}
+
+void WoundForceps::Awake() {
+  ForcepHalf::Awake();
+  _switchScene.Reset(engine().FindObjectOfType<SwitchScene>());
+}
+
+void WoundForceps::OnTriggerEnter(Collider& other) {
+  if (!Snaps(other, "forcep_right", "ForcepColl_right", "forcep_left", "ForcepColl_left")) return;
+  const bool second = IsSecond();
+  Object* before = object().parent();
+  Snap(other, {.position = {second ? -0.65f : 0.65f, 0, 0}, .scale = 0.34f, .angle = SnapAngle()});
+  if (second) Run(&WoundForceps::ForcepAnimation, Ref<Object>(before));
+}
+
+// `spot` is where the second half was before it snapped: the sparkles' place.
+Routine WoundForceps::ForcepAnimation(Ref<Object> spot) {
+  co_await Seconds(1);
+  const auto [right, left] = Open();
+  MoveTo(*f_top, {.x = right, .time = 0.7f, .local = true});
+  MoveTo(*f_bottom, {.x = left, .time = 0.7f, .local = true});
+  ScaleTo(*cut, {.x = 1, .time = 0.7f, .local = true});
+  if (ToolsManager* m = manager()) m->ToolOut();
+  Opened(spot ? *spot : object());
+}
+
+void ForcepCollision_Blood::Opened(Object&) {
+  if (_switchScene) _switchScene->Run(&SwitchScene::SwitchToZoomScene_2, 0.1f);
+  if (ToolsManager* m = manager(); m && object().parent())
+    m->PlayFinishParticles(*object().parent(), {0, 0, 0});
+}
+
+void ForcepCollision_Stomach::Describe(Fields& fields) {
+  WoundForceps::Describe(fields);
+  fields.Method("ForcepBack", &ForcepCollision_Stomach::ForcepBack);
+}
+
+void ForcepCollision_Stomach::Opened(Object& spot) {
+  forParticles.Reset(&spot);
+  if (_switchScene) _switchScene->Run(&SwitchScene::SwitchToZoomScene, 0.1f);
+  SoundController::Do(Sound::particlesEffect);
+  SoundController::Do(Sound::PlayCutOpen);
+  if (ToolsManager* m = manager()) {
+    if (ParticleSystem* sparkle = m->well_done_particles()) sparkle->Play();
+    m->PlayFinishParticles(*forParticles, {0, 0, 0});
+  }
+}
+
+// The needle has come: the cut closes a little and the forceps slide away.
+Routine ForcepCollision_Stomach::ForcepBack() {
+  co_await Seconds(0.5f);
+  MoveTo(*f_top, {.x = 0.65f, .time = 0.7f, .local = true});
+  MoveTo(*f_bottom, {.x = -0.65f, .time = 0.7f, .local = true});
+  ScaleTo(*cut, {.x = 0.2f, .time = 0.7f, .local = true});
+  co_await Seconds(0.7f);
+  MoveTo(*f_top, {.x = 6, .time = 0.5f, .local = true});
+  MoveTo(*f_bottom, {.x = -6, .time = 0.5f, .local = true});
+  SoundController::Do(Sound::PlayPopupWooshSound);
+}
+
 }  // namespace sw

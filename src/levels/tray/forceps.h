@@ -3,11 +3,14 @@
 // side of what they hold open; each half snaps onto its own spot, and once both hold, the level's
 // opening plays and the forceps hand over.
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/collider.h"
 #include "engine/sprite_renderer.h"
 #include "levels/tray/move_tool.h"
+#include "levels/tray/switch_scene.h"
 
 namespace sw {
 
@@ -74,6 +77,52 @@ class ForcepCollision : public ForcepHalf {
   Ref<SpriteRenderer> eye_strech;
   Ref<SpriteRenderer> normal_eye;
   std::vector<Ref<Object>> problems;
+};
+
+/// Forceps that hold the two sides of a cut and pull it open; the view then moves inside.
+class WoundForceps : public ForcepHalf {
+ public:
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  void OnTriggerEnter(Collider& other) override;
+
+ protected:
+  /// How far the sides stand apart once open, right then left.
+  virtual std::pair<float, float> Open() const = 0;
+  virtual std::optional<float> SnapAngle() const = 0;
+  /// The view change and the praise once the cut is open.
+  virtual void Opened(Object& spot) = 0;
+
+  Ref<Object> f_top;
+  Ref<Object> f_bottom;
+  Ref<Object> cut;
+  Ref<SwitchScene> _switchScene;
+
+ private:
+  Routine ForcepAnimation(Ref<Object> spot);
+};
+
+/// The blood test's forceps: the halves stand across the cut, and the second close-up follows.
+class ForcepCollision_Blood : public WoundForceps {
+ protected:
+  std::pair<float, float> Open() const override { return {0.9f, -0.95f}; }
+  std::optional<float> SnapAngle() const override { return 85.f; }
+  void Opened(Object& spot) override;
+};
+
+/// The stomach's forceps: they open the cut, and close it and leave when the needle comes.
+class ForcepCollision_Stomach : public WoundForceps {
+ public:
+  void Describe(Fields& fields) override;
+  Routine ForcepBack();
+
+ protected:
+  std::pair<float, float> Open() const override { return {0.75f, -0.75f}; }
+  std::optional<float> SnapAngle() const override { return std::nullopt; }
+  void Opened(Object& spot) override;
+
+ private:
+  Ref<Object> forParticles;
 };
 
 }  // namespace sw

@@ -32,6 +32,8 @@ void RegisterTrayComponents(Registry& registry) {
   registry.Add<Blood_DropperClick>("Blood_DropperClick");
   registry.Add<Forceps>("Forceps");
   registry.Add<ForcepCollision>("ForcepCollision");
+  registry.Add<ForcepCollision_Blood>("ForcepCollision_Blood");
+  registry.Add<ForcepCollision_Stomach>("ForcepCollision_Stomach");
   RegisterAsthmaComponents(registry);
   RegisterEyeComponents(registry);
   RegisterThroatComponents(registry);
