@@ -11,6 +11,7 @@
 #include "levels/tray/dropper.h"
 #include "levels/tray/forceps.h"
 #include "levels/tray/knife.h"
+#include "levels/tray/needle.h"
 #include "levels/tray/tools_manager.h"
 
 namespace sw {
@@ -568,6 +569,72 @@ TEST_F(TrayToolsTest, WoundForcepsOpenTheCutAndMoveTheViewInside) {
     EXPECT_NEAR(right->local_position.x, 6, 1e-3);
     EXPECT_NEAR(left->local_position.x, -6, 1e-3);
   }
+}
+
+constexpr const char* kNeedleScene = R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {size: 5}]
+  - name: SpotA
+    tag: NeedleColliderTag
+    position: [2, 2, 1]
+    components: [BoxCollider: {size: [0.6, 0.6]}]
+    children:
+      - {name: StitchA, active: false}
+      - {name: MarkA}
+  - name: SpotB
+    tag: NeedleColliderTag
+    position: [2, -2, 1]
+    components: [BoxCollider: {size: [0.6, 0.6]}]
+    children:
+      - {name: StitchB, active: false}
+      - {name: MarkB}
+  - name: Tray
+    children:
+      - name: Tool
+        tag: MoveToolTag
+        position: [-3, 0]
+        components:
+          - SpriteRenderer: {sprite: levels/tray/eye/tweezer}
+          - BoxCollider: {size: [1.2, 2]}
+          - Rigidbody: {type: kinematic}
+          - MoveTool: {returnPosition: [-3, 0, 0], movingCollider: [Tray/Tool/Tip]}
+          - Needle: {total_collisions: 2}
+        children:
+          - name: NeedlePicture
+            active: false
+            components: [SpriteRenderer: {sprite: levels/tray/eye/tweezer}]
+          - name: Tip
+            components: [BoxCollider: {size: [0.4, 0.4]}]
+      - name: Next
+        active: false
+        components: [SpriteRenderer: {sprite: levels/tray/eye/drop}]
+)";
+
+TEST_F(TrayToolsTest, NeedleSewsAStitchAtEachSpotThenGoesHomeOnce) {
+  MakeGame();
+  LoadScene(std::string(kNeedleScene) + kLevelKit, "Stomach");
+  Run(0.1f);
+  Object& needle = *engine().Find("Tool");
+  Press("Tool");
+  MoveOnto("SpotA");
+  EXPECT_TRUE(needle.untagged());
+  Release();
+  Run(0.4f);
+  EXPECT_NE(engine().Find("StitchA"), nullptr);  // shown half a second after the landing
+  Run(0.3f);
+  // Armed again where it sewed, it is taken on to the next spot.
+  EXPECT_FALSE(needle.untagged());
+  EXPECT_EQ(needle.parent(), engine().Find("Tray"));
+  EXPECT_EQ(engine().Find("StitchB"), nullptr);
+  Press("Tool");
+  MoveOnto("SpotB");
+  Release();
+  Run(2);
+  EXPECT_NE(engine().Find("StitchB"), nullptr);
+  EXPECT_EQ(needle.Get<Needle>()->current_collision, 2);
+  EXPECT_EQ(ToolsManager::instance->tool_no, 1);
 }
 
 }  // namespace

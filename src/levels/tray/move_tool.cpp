@@ -113,8 +113,10 @@ void MoveTool::Lock() {
   held_ = false;
 }
 
+// Its working end waits for the next lift: live, it would take the presses meant for the tool.
 void MoveTool::Rearm() {
   object().set_tag("MoveToolTag");
+  SetLiveColliders(false);
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
 }
 

@@ -9,6 +9,7 @@
 #include "levels/tray/forceps.h"
 #include "levels/tray/knife.h"
 #include "levels/tray/move_tool.h"
+#include "levels/tray/needle.h"
 #include "levels/tray/switch_scene.h"
 #include "levels/tray/throat/throat_tools.h"
 #include "levels/tray/tools_manager.h"
@@ -24,6 +25,7 @@ void RegisterTrayComponents(Registry& registry) {
   registry.Add<Cotton>("Cotton");
   registry.Add<Knife>("Knife");
   registry.Add<DragKnife>("DragKnife");
+  registry.Add<Needle>("Needle");
   registry.Add<SwitchScene>("SwitchScene");
   registry.Add<CharEye_SP>("CharEye_SP");
   registry.Add<CharEye_Can>("CharEye_Can", Placement::kCanvas);
