@@ -8,48 +8,24 @@
 #include "engine/log.h"
 #include "playtest/walkthroughs.h"
 #include "services/publisher/analytics.h"
+#include "walkthroughs/walk_options.h"
 
 namespace sw {
 namespace {
 
-PlayOptions Options(Vec2 size, int fps, bool clumsy, std::uint64_t seed = 1) {
-  PlayOptions options;
-  options.assets = (std::filesystem::canonical("/proc/self/exe").parent_path() / "assets").string();
-  options.size = size;
-  options.fps = fps;
-  options.clumsy = clumsy;
-  options.seed = seed;
-  return options;
-}
-
-struct Variant {
-  const char* name;
-  Vec2 size;
-  int fps;
-  bool clumsy;
-};
-
-class AsthmaWalk : public ::testing::TestWithParam<Variant> {};
+class AsthmaWalk : public ::testing::TestWithParam<WalkVariant> {};
 
 TEST_P(AsthmaWalk, Finishes) {
-  const Variant& v = GetParam();
-  EXPECT_EQ(RunWalkthrough(*FindWalkthrough("Asthma"), Options(v.size, v.fps, v.clumsy)), "");
+  const WalkVariant& v = GetParam();
+  EXPECT_EQ(RunWalkthrough(*FindWalkthrough("Asthma"), WalkOptions(v.size, v.fps, v.clumsy)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, AsthmaWalk,
-                         ::testing::Values(Variant{"plain", {1280, 720}, 60, false},
-                                           Variant{"square", {1024, 768}, 60, false},
-                                           Variant{"wide", {2400, 1080}, 60, false},
-                                           Variant{"slow", {1280, 720}, 30, false},
-                                           Variant{"fast", {1280, 720}, 144, false},
-                                           Variant{"clumsy", {1280, 720}, 60, true},
-                                           Variant{"clumsy_wide_slow", {2400, 1080}, 30, true},
-                                           Variant{"clumsy_square_fast", {1024, 768}, 144, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Variants, AsthmaWalk, ::testing::ValuesIn(kWalkVariants), WalkVariantName);
 
 TEST(ClumsyAsthma, FinishesOnSeveralSeeds) {
   for (std::uint64_t seed : {2, 3, 5, 8, 13})
-    EXPECT_EQ(RunWalkthrough(*FindWalkthrough("Asthma"), Options({1280, 720}, 60, true, seed)), "")
+    EXPECT_EQ(RunWalkthrough(*FindWalkthrough("Asthma"), WalkOptions({1280, 720}, 60, true, seed)),
+              "")
         << "seed " << seed;
 }
 
@@ -57,7 +33,7 @@ TEST(StartUp, FirstLaunchThroughTheMenusIntoTheLevelAndBackThenARestart) {
   const auto profile =
       std::filesystem::temp_directory_path() / ("sw-start-up-" + std::to_string(::getpid()));
   std::filesystem::remove_all(profile);
-  PlayOptions options = Options({1280, 720}, 60, false);
+  PlayOptions options = WalkOptions({1280, 720}, 60, false);
   options.profile = profile.string();
   std::vector<std::string> events;
   {

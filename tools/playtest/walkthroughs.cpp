@@ -15,6 +15,8 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"MiniGame-4", "MiniGame-4", WalkFindBall},
       {"SecondMenu", "Splash", WalkSecondMenu, "settings/second.yaml"},
       {"Ribcage", "Ribcage", WalkRibcage},
+      {"Eye", "Eye", WalkEye},
+      {"Throat", "Throat", WalkThroat},
       // clang-format on
   };
   return all;

@@ -26,6 +26,8 @@ std::string RunWalkthrough(const Walkthrough& walkthrough, const PlayOptions& op
 // One function per level, in walkthroughs/.
 void WalkAsthma(Player& player);
 void WalkRibcage(Player& player);
+void WalkEye(Player& player);
+void WalkThroat(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);

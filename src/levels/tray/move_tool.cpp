@@ -1,6 +1,7 @@
 #include "levels/tray/move_tool.h"
 
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/input.h"
 #include "engine/tween.h"
 #include "engine/view.h"
@@ -43,19 +44,20 @@ void MoveTool::SetLiveColliders(bool enabled) {
 
 void MoveTool::OnMouseDown() {
   if (locked()) return;
+  // A return still under way is called off: the picture swap, and the glide, whose last moments
+  // outlast the swap (and which waits on a hidden part until it shows again).
   if (canMove) {
-    // Snatched again while gliding home: the glide and its picture swap are called off.
     Cancel(&MoveTool::ChangeImages);
-    StopTweens(object());
     ChangeImages();
   }
+  StopTweens(Follower());
+  StopTweens(Turned());
   tray_img->set_enabled(false);
-  moving_tool->SetActive(true);
-  moving_tool->local_scale = {scale.x + MyConstants::RESIZE_DIFF,
-                              scale.y + MyConstants::RESIZE_DIFF, 0};
-  RotateTo(object(), {.z = begin_rot, .time = 0.25f, .local = true});
-  for (auto& hint : hints)
-    if (hint) hint->SetActive(true);
+  Object& picture = Picture();
+  picture.SetActive(true);
+  picture.local_scale = {scale.x + MyConstants::RESIZE_DIFF, scale.y + MyConstants::RESIZE_DIFF, 0};
+  RotateTo(Turned(), {.z = begin_rot, .time = 0.25f, .local = true});
+  ShowHints(true);
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(false);
   SetLiveColliders(true);
   canMove = true;
@@ -64,43 +66,69 @@ void MoveTool::OnMouseDown() {
 
 void MoveTool::OnMouseDrag() {
   if (locked() || !canMove || !held_) return;
-  FollowPointer(object());
+  FollowPointer(Follower());
 }
 
 void MoveTool::OnMouseUp() {
   held_ = false;
   if (locked() || !canMove) return;
   GlideHome();
-  for (auto& hint : hints)
-    if (hint) hint->SetActive(false);
+  if (!HintsStayOnRelease()) ShowHints(false);
   SetLiveColliders(false);
   // It can be snatched again while it glides home (the press calls the glide off).
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
 }
 
+// A marker stays hidden on a target that is done: its collider is off.
+void MoveTool::ShowHints(bool shown) {
+  for (auto& hint : hints) {
+    if (!hint) continue;
+    const Object* target = hint->parent();
+    const Collider* spot = target ? target->Get<Collider>() : nullptr;
+    hint->SetActive(shown && !(spot && !spot->enabled()));
+  }
+}
+
 void MoveTool::GlideHome() {
-  MoveTo(object(), {.position = returnPosition, .time = 0.25f, .local = true});
-  RotateTo(object(), {.z = end_rot, .time = 0.25f, .local = true});
+  MoveTo(Follower(), {.position = returnPosition, .time = 0.25f, .local = true});
+  RotateTo(Turned(), {.z = end_rot, .time = 0.25f, .local = true});
   After(0.23f, &MoveTool::ChangeImages);
 }
 
-void MoveTool::ChangeImages() {
+void MoveTool::ChangeImages() { SwapPictures(); }
+
+void MoveTool::SwapPictures() {
   tray_img->set_enabled(true);
-  moving_tool->SetActive(false);
-  moving_tool->local_scale = scale;
+  Object& picture = Picture();
+  picture.SetActive(false);
+  picture.local_scale = scale;
   canMove = false;
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
 }
 
-void MoveTool::Land(Collider& target, Object& moving, const LandingPose& pose) {
+void MoveTool::Lock() {
   Cancel(&MoveTool::ChangeImages);
+  StopTweens(Follower());
   object().set_tag(std::string(Object::kUntagged));
   held_ = false;
+}
+
+// Its working end waits for the next lift: live, it would take the presses meant for the tool.
+void MoveTool::Rearm() {
+  object().set_tag("MoveToolTag");
+  SetLiveColliders(false);
+  if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
+}
+
+void MoveTool::Land(Collider& target, Object& moving, const LandingPose& pose) {
+  Lock();
   moving.SetParent(&target.object());
   target.set_enabled(false);
   StopTweens(moving);
-  MoveTo(moving, {.position = pose.position, .time = pose.time, .local = true});
-  if (pose.angle) RotateTo(moving, {.z = *pose.angle, .time = pose.turn_time, .local = true});
+  MoveTo(moving, {.position = pose.position, .time = pose.time, .ease = pose.ease, .local = true});
+  if (pose.angle)
+    RotateTo(moving,
+             {.z = *pose.angle, .time = pose.turn_time, .ease = pose.turn_ease, .local = true});
 }
 
 Routine MoveTool::ToolBack(float delay) {
@@ -112,11 +140,27 @@ Routine MoveTool::ToolBack(float delay) {
   co_await Seconds(0.2f);
   ToolsManager* manager = _toolManager.get();
   if (!manager) co_return;
-  if (isLastTool) {
+  if (EndsLevel()) {
     manager->After(0.3f, &ToolsManager::GameplayEnd);
   } else {
     manager->ToolOut();
   }
+}
+
+// ---- UI variant ----
+
+void MoveTool_2::Describe(Fields& fields) { MoveTool::Describe(fields); }
+
+void MoveTool_2::Awake() {
+  MoveTool::Awake();
+  tray_img.Reset(object().Get<Image>());
+}
+
+// Its hints go with the swap, and it stays ready to be lifted again.
+void MoveTool_2::SwapPictures() {
+  MoveTool::SwapPictures();
+  ShowHints(false);
+  canMove = true;
 }
 
 }  // namespace sw

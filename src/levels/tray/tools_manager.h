@@ -27,6 +27,8 @@ class ToolsManager : public Component {
   void GoToNextLevel(bool shown);
   /// Praise sound and sparkles on `target` at local position `pos`.
   void PlayFinishParticles(Object& target, Vec3 pos);
+  /// The level's big sparkle, also played when a wound is opened.
+  ParticleSystem* well_done_particles() const { return wellDoneParticles.get(); }
 
   int tool_no = 0;
 

@@ -2,11 +2,24 @@
 
 #include "engine/engine.h"
 #include "engine/image.h"
+#include "engine/tinted.h"
 #include "engine/tween.h"
 #include "levels/surgery/tray_manager.h"
 #include "levels/tray/tools_manager.h"
 
 namespace sw {
+namespace {
+
+void SetAlpha(Object& object, float alpha) {
+  for (auto* tinted : object.GetAll<Tinted>()) {
+    Color c = tinted->color();
+    c.a = alpha;
+    tinted->set_color(c);
+  }
+  for (const auto& child : object.children()) SetAlpha(*child, alpha);
+}
+
+}  // namespace
 
 void CharacterGetNaked::Describe(Fields& fields) {
   fields.Required("pixelated", pixelated);
@@ -40,7 +53,8 @@ Routine CharacterGetNaked::PixelatedAnimation() {
     co_await Seconds(0.31f);
   }
   FadeTo(*pixelated.back(), {.alpha = 0, .time = 1, .local = true});
-  FadeTo(*naked, {.alpha = 0, .time = 0, .local = true});
+  // Set at once: a fade of no time would land only after the fade in had taken its start.
+  SetAlpha(*naked, 0);
   naked->SetActive(true);
   FadeTo(object(), {.alpha = 0, .time = 1, .local = true, .include_children = false});
   FadeTo(*naked, {.alpha = 1, .time = 1, .local = true});

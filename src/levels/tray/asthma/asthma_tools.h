@@ -8,22 +8,12 @@
 #include "engine/registry.h"
 #include "engine/sprite_renderer.h"
 #include "levels/tray/eye_blink.h"
+#include "levels/tray/landing_tool.h"
 #include "levels/tray/move_tool.h"
 #include "levels/tray/switch_scene.h"
 #include "levels/tray/tools_manager.h"
 
 namespace sw {
-
-/// Base of a tool script that lands on one target recognised by its object's name.
-class LandingTool : public Component {
- protected:
-  /// The dragged tool's trigger touched `other`: true when it is this tool's target and the tool
-  /// is in the player's hand (a tool gliding home does not land).
-  bool IsTarget(const Collider& other, std::string_view name) const;
-  MoveTool& drag() const { return *object().Get<MoveTool>(); }
-  ToolsManager* manager() const { return ToolsManager::instance.get(); }
-  void FinishOn(std::string_view target, Vec3 pos);
-};
 
 class Asthma_Dryer : public LandingTool {
  public:

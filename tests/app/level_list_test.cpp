@@ -1,0 +1,59 @@
+// The level list over the shipped screen: each card opens once the level before it in the chain
+// is played, the next one to play is pointed at, and its popup starts its level.
+
+#include "shell/level_list.h"
+
+#include "engine/engine.h"
+#include "game_fixture.h"
+#include "shell/level_flow.h"
+
+namespace sw {
+namespace {
+
+class LevelListTest : public testing::GameTest {
+ protected:
+  Object* Card(const std::string& level, const std::string& part = "") {
+    return engine().Find("SelectionCanvas/Viewport/Content/" + level +
+                         (part.empty() ? "" : "/" + part));
+  }
+};
+
+TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
+  struct Case {
+    const char* card;
+    int entry;
+    std::vector<const char*> played;  // the flags set before the list opens
+    bool open;
+  } cases[] = {
+      {"Ribcage", 1, {}, false},
+      {"Ribcage", 1, {MyConstants::ASTHMA_PLAYED}, true},
+      {"Eye", 2, {MyConstants::ASTHMA_PLAYED}, false},
+      {"Eye", 2, {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED}, true},
+      {"Throat", 3, {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED}, false},
+      {"Throat",
+       3,
+       {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED},
+       true},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.card) + " after " + std::to_string(c.played.size());
+    MakeGame();
+    for (const char* flag : c.played) MyUtils::SetInt(flag, 1);
+    MyUtils::SetInt(MyConstants::LEVELS_PLAYED, static_cast<int>(c.played.size()));
+    engine().LoadScene("SelectionScreen");
+    Run(3.5f);
+    ASSERT_NE(Card(c.card), nullptr) << what;
+    EXPECT_EQ(Card(c.card, "Lock") == nullptr, c.open) << what;
+    // The hand points at the next level to play.
+    EXPECT_EQ(Card(c.card, "Hint") != nullptr, c.open) << what;
+    if (!c.open) continue;
+    Card(c.card)->Get<LevelSelect>()->selectLevel(c.entry);
+    Run(0.6f);
+    engine().FindObjectOfType<SelectManager>()->ChangeScene();
+    Run(3);
+    EXPECT_EQ(engine().scene_name(), c.card) << what;
+  }
+}
+
+}  // namespace
+}  // namespace sw

@@ -1,0 +1,28 @@
+// The throat level played by pointer at several window sizes and frame rates, also clumsily; each
+// run checks the tools' timings, the saved flag and the next scene.
+
+#include <gtest/gtest.h>
+
+#include "walkthroughs/walk_options.h"
+
+namespace sw {
+namespace {
+
+class ThroatWalk : public ::testing::TestWithParam<WalkVariant> {};
+
+TEST_P(ThroatWalk, Finishes) {
+  const WalkVariant& v = GetParam();
+  EXPECT_EQ(RunWalkthrough(*FindWalkthrough("Throat"), WalkOptions(v.size, v.fps, v.clumsy)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ThroatWalk, ::testing::ValuesIn(kWalkVariants), WalkVariantName);
+
+TEST(ClumsyThroat, FinishesOnSeveralSeeds) {
+  for (std::uint64_t seed : {2, 3, 5, 8, 13})
+    EXPECT_EQ(RunWalkthrough(*FindWalkthrough("Throat"), WalkOptions({1280, 720}, 60, true, seed)),
+              "")
+        << "seed " << seed;
+}
+
+}  // namespace
+}  // namespace sw

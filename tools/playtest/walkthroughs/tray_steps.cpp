@@ -1,0 +1,55 @@
+#include "playtest/walkthroughs/tray_steps.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/sprite_renderer.h"
+
+namespace sw {
+
+float FrameTime(Player& p) { return 1.f / static_cast<float>(p.options().fps); }
+
+void ExpectClose(Player& p, std::string_view what, float took, float seconds) {
+  if (std::abs(took - seconds) > 2 * FrameTime(p) + 0.021f)
+    throw PlayFailure(fmt::format("{} took {:.3f} s, not {:.3f} s", what, took, seconds));
+}
+
+/// Waits until the tray starts out after a tool's work begun at `from`, and checks the time.
+void ExpectHandBack(Player& p, std::string_view what, float from, float seconds) {
+  Ref<Object> tray(&p.Need("Tray"));
+  p.Until([&] { return tray && std::abs(tray->local_position.x) > 1e-4f; }, seconds + 3,
+          std::string(what) + " to go back");
+  ExpectClose(p, what, p.now() - from, seconds);
+}
+
+void UseTool(Player& p, const char* tool, const char* target, float work_seconds) {
+  p.Drag(tool, target);
+  const float landed = p.landed_at();
+  p.Wait(0.6f);
+  p.Step(tool);
+  ExpectHandBack(p, tool, landed, work_seconds);
+}
+
+float Alpha(Player& p, std::string_view name) {
+  return p.Need(name).Get<SpriteRenderer>()->color().a;
+}
+
+void ExpectAlpha(Player& p, std::string_view name, float alpha) {
+  if (std::abs(Alpha(p, name) - alpha) > 0.01f)
+    throw PlayFailure(
+        fmt::format("'{}' shows alpha {:.2f}, not {:.2f}", name, Alpha(p, name), alpha));
+}
+
+/// Taps an object once it can take the press; returns when the press went down (the game takes
+/// it in the frame that follows).
+float TapWhenArmed(Player& p, std::string_view name, const std::function<bool()>& armed) {
+  Object& object = p.Await(name, 10);
+  p.Until([&] { return armed() && p.Pressable(object); }, 10, std::string(name) + " to be armed");
+  const float pressed = p.now() + FrameTime(p);
+  p.Tap(name);
+  return pressed;
+}
+
+}  // namespace sw

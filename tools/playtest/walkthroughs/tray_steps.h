@@ -1,0 +1,26 @@
+#pragma once
+// Steps that the walkthroughs of the tray levels share: using a tool and timing its work up to the
+// moment the tray starts out with it, tapping a laid tool once it is armed, reading a picture.
+
+#include <functional>
+#include <string_view>
+
+#include "playtest/player.h"
+
+namespace sw {
+
+/// One frame of the run, in seconds.
+float FrameTime(Player& p);
+/// Fails unless `took` is `seconds`, give or take what the frames allow.
+void ExpectClose(Player& p, std::string_view what, float took, float seconds);
+/// Waits until the tray starts out after a tool's work begun at `from`, and checks the time.
+void ExpectHandBack(Player& p, std::string_view what, float from, float seconds);
+/// Drags a tool onto its target and checks how long its work lasts until it is handed back.
+void UseTool(Player& p, const char* tool, const char* target, float work_seconds);
+float Alpha(Player& p, std::string_view name);
+void ExpectAlpha(Player& p, std::string_view name, float alpha);
+/// Taps an object once it can take the press; returns when the press went down (the game takes
+/// it in the frame that follows).
+float TapWhenArmed(Player& p, std::string_view name, const std::function<bool()>& armed);
+
+}  // namespace sw
