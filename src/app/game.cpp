@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/view.h"
+#include "foot/foot_components.h"
 #include "levels/heart/heart_components.h"
 #include "levels/tray/tray_components.h"
 #include "minigames/minigames_components.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterTrayComponents(registry);
   RegisterMiniGameComponents(registry);
   RegisterHeartComponents(registry);
+  RegisterFootComponents(registry);
 }
 
 std::string Game::ShippedSettings(const std::string& assets) {

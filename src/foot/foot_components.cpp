@@ -1,0 +1,26 @@
+#include "foot/foot_components.h"
+
+#include "engine/registry.h"
+#include "foot/foot_sound_controller.h"
+#include "foot/foot_tool.h"
+#include "foot/legs_swipe.h"
+#include "foot/move_tool_controller.h"
+#include "foot/patient.h"
+
+namespace sw {
+
+void RegisterFootComponents(Registry& registry) {
+  using namespace foot;
+  registry.Add<SoundControllerScript>("SoundControllerScript");
+  registry.Add<GamePlayManager>("GamePlayManager");
+  registry.Add<CharacterControllerScript>("CharacterControllerScript");
+  registry.Add<ManagerLegsSwipe>("ManagerLegsSwipe");
+  registry.Add<SlideCharacter>("SlideCharacter");
+  registry.Add<MoveTool_Controller>("MoveTool_Controller", Placement::kCanvas);
+  registry.Add<MoveTool_Controller_2>("MoveTool_Controller_2", Placement::kCanvas);
+  registry.Add<ToolDirtSupportScript>("ToolDirtSupportScript");
+  registry.Add<FinishParticleController>("FinishParticleController");
+  registry.Add<NextToolScript>("NextToolScript");
+}
+
+}  // namespace sw
