@@ -3,6 +3,7 @@
 #include "engine/registry.h"
 #include "foot/foot_sound_controller.h"
 #include "foot/foot_tool.h"
+#include "foot/germs.h"
 #include "foot/legs_swipe.h"
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
@@ -21,6 +22,11 @@ void RegisterFootComponents(Registry& registry) {
   registry.Add<ToolDirtSupportScript>("ToolDirtSupportScript");
   registry.Add<FinishParticleController>("FinishParticleController");
   registry.Add<NextToolScript>("NextToolScript");
+  registry.Add<GermsKillController>("GermsKillController", Placement::kCanvas);
+  registry.Add<AntAnimationScript>("AntAnimationScript", Placement::kCanvas);
+  registry.Add<LobsterAnimationScript>("LobsterAnimationScript", Placement::kCanvas);
+  registry.Add<EarthWormAnimationScript>("EarthWormAnimationScript", Placement::kCanvas);
+  registry.Add<GermsAnimationScript_Tovik>("GermsAnimationScript_Tovik");
 }
 
 }  // namespace sw
