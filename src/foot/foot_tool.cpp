@@ -96,29 +96,8 @@ void FootTool::Describe(Fields& fields) {
 
 void FootTool::Start() { dirtCount_ = 0; }
 
-void FootTool::OnTriggerEnter(Collider& other) {
-  Object& spot = other.object();
-  if (!spot.CompareTag(tagtoCheck) || !controller().isBegin || controller().finished()) return;
-  // Drawn over the other spots, with the tool that goes under it.
-  spot.SetAsLastSibling();
-  other.set_enabled(false);
-  thisGameObjectCollider->set_enabled(false);
-  controller().canMove = false;
-  object().SetParent(&spot);
-  controller().isOnDirt = StaysOnDirt();
-  if (auto* support = spot.Get<ToolDirtSupportScript>()) {
-    support->DisableHint();
-    support->SetToolPosition(object());
-  }
-  Run(&FootTool::Work, Ref<Object>(&spot));
-}
-
-Routine FootTool::Work(Ref<Object> spot) {
-  co_await Effect(*spot);
-  controller().MoveBack();
-  ++dirtCount_;
-  co_await Seconds(1);
-  if (dirtCount_ >= numberOfDirtsToRemove) Finish(0, true);
+bool FootTool::Touches(const Collider& other) const {
+  return other.object().CompareTag(tagtoCheck) && controller().isBegin && !controller().finished();
 }
 
 void FootTool::Finish(float wait_before, bool delayed_call) {
@@ -134,10 +113,11 @@ Routine FootTool::Leave(float wait_before, bool delayed_call) {
   controller().Run(&MoveTool_Controller::MoveOut);
   if (delayed_call) {
     After(0.3f, &FootTool::HandOver);
-  } else {
-    co_await Seconds(0.3f);
-    HandOver();
+    co_return;
   }
+  co_await Seconds(0.3f);
+  object().SetActive(false);
+  HandOver();
 }
 
 void FootTool::HandOver() {
@@ -158,6 +138,32 @@ void FootTool::Happy() {
 }
 void FootTool::Normal() {
   if (auto* m = GO_gameplayManager.get()) m->CharacterIsNormal();
+}
+
+void LandingTool::OnTriggerEnter(Collider& other) {
+  if (!Touches(other)) return;
+  Object& spot = other.object();
+  // Drawn over the other spots, with the tool that goes under it.
+  spot.SetAsLastSibling();
+  other.set_enabled(false);
+  own_collider().set_enabled(false);
+  controller().canMove = false;
+  object().SetParent(&spot);
+  controller().isOnDirt = StaysOnDirt();
+  if (auto* support = spot.Get<ToolDirtSupportScript>()) {
+    support->DisableHint();
+    support->SetToolPosition(object());
+  }
+  Run(&LandingTool::Work, Ref<Object>(&spot));
+}
+
+Routine LandingTool::Work(Ref<Object> spot) {
+  co_await Effect(*spot);
+  controller().MoveBack();
+  CountSpot();
+  // The count as it stands when this wait ends: a spot done meanwhile counts too.
+  co_await Seconds(1);
+  if (dirtCount() >= numberOfDirtsToRemove) Finish(0, true);
 }
 
 }  // namespace sw::foot

@@ -68,45 +68,60 @@ class NextToolScript : public Component {
   std::string nextMethodToCall;
 };
 
-/// A clinic tool that lands on spots of one tag, works on each, and once it has done its count
-/// leaves the tray and hands over. Each tool keeps only its effect and its numbers.
+/// What every clinic tool keeps for its spots: its tag, its count, and its way out of the tray
+/// to the next tool once the count is reached.
 class FootTool : public Component {
  public:
   void Describe(Fields& fields) override;
   void Start() override;
-  void OnTriggerEnter(Collider& other) override;
 
   int dirtCount() const { return dirtCount_; }
 
  protected:
-  /// What the tool does on a spot it has landed on; the contract counts the spot afterwards.
-  virtual Routine Effect(Object& spot) = 0;
-  /// Whether a landing of this tool counts as sitting on the spot (the release then does nothing).
-  virtual bool StaysOnDirt() const { return true; }
-
+  /// The tool is dragged over a spot of its own and may still work.
+  bool Touches(const Collider& other) const;
+  /// One more spot done; true when it was the last.
+  bool CountSpot() { return ++dirtCount_ >= numberOfDirtsToRemove; }
   /// The spot is done: the sparkle at its origin, with the tool's own scale when it has one.
   void Burst(Object& spot);
   void Burst(Object& spot, Vec3 scale);
   void Pain();
   void Happy();
   void Normal();
-  /// The last spot is done: the tool leaves the tray and hands over, once.
+  /// The last spot is done: after `wait_before`, the tool leaves the tray and hands over, once;
+  /// `delayed_call` hands over by a delayed call, else the tool hides itself and hands over.
   void Finish(float wait_before, bool delayed_call);
+  /// The finished tool's next tool takes the tray, when it has one.
+  void HandOver();
 
   MoveTool_Controller& controller() const { return *thisGameObjectMoveTool_Controller; }
+  Collider& own_collider() const { return *thisGameObjectCollider; }
   Ref<GamePlayManager> GO_gameplayManager;
   int numberOfDirtsToRemove = 1;
 
  private:
-  Routine Work(Ref<Object> spot);
   Routine Leave(float wait_before, bool delayed_call);
-  void HandOver();
 
   Ref<Collider> thisGameObjectCollider;
   Ref<MoveTool_Controller> thisGameObjectMoveTool_Controller;
   std::string tagtoCheck;
   int dirtCount_ = 0;
   bool handedOver_ = false;
+};
+
+/// A tool that settles on each spot it is dropped on, works there, and flies home.
+class LandingTool : public FootTool {
+ public:
+  void OnTriggerEnter(Collider& other) override;
+
+ protected:
+  /// What the tool does on a spot it has landed on; the spot is counted afterwards.
+  virtual Routine Effect(Object& spot) = 0;
+  /// Whether a landing of this tool counts as sitting on the spot (the release then does nothing).
+  virtual bool StaysOnDirt() const { return true; }
+
+ private:
+  Routine Work(Ref<Object> spot);
 };
 
 }  // namespace sw::foot

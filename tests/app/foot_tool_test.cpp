@@ -4,10 +4,12 @@
 #include "foot/foot_tool.h"
 
 #include "engine/collider.h"
+#include "engine/image.h"
 #include "engine/registry.h"
 #include "engine/tween_components.h"
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
+#include "foot/rub_tool.h"
 #include "game_fixture.h"
 
 namespace sw {
@@ -16,10 +18,10 @@ namespace {
 using foot::MoveTool_Controller;
 
 /// Works on a spot for `effectTime` seconds with the patient in pain, then bursts.
-class FixtureTool : public foot::FootTool {
+class FixtureTool : public foot::LandingTool {
  public:
   void Describe(Fields& fields) override {
-    FootTool::Describe(fields);
+    LandingTool::Describe(fields);
     fields.Optional("effectTime", effectTime);
   }
 
@@ -33,6 +35,21 @@ class FixtureTool : public foot::FootTool {
   float effectTime = 0.5f;
 };
 
+/// Fades a spot by `passStep` a pass; its spots stay targets once done, as the cracker's do.
+class FixtureRub : public foot::RubTool {
+ public:
+  void Describe(Fields& fields) override {
+    RubTool::Describe(fields);
+    fields.Optional("passStep", passStep);
+  }
+  int passes = 0;
+
+ protected:
+  float step() const override { return passStep; }
+  void OnPass(Object&, float) override { ++passes; }
+  float passStep = 0.1f;
+};
+
 /// Counts the times the next tool was handed the tray.
 class HandOverCounter : public Component {
  public:
@@ -41,7 +58,8 @@ class HandOverCounter : public Component {
   int count = 0;
 };
 
-std::string Scene(int spots, float effect_time) {
+// `tool` is the tool's own component, between braces.
+std::string Scene(const std::string& tool) {
   std::string yaml = R"(objects:
   - name: Main Camera
     tag: MainCamera
@@ -69,11 +87,8 @@ std::string Scene(int spots, float effect_time) {
                                       stationaryPosition: [0, 0, 0],
                                       thisGameobjectTweenScale: UI/Tray/Tool,
                                       GO_gameplayManager: Manager}
-              - FixtureTool: {thisGameObjectCollider: UI/Tray/Tool,
-                              thisGameObjectMoveTool_Controller: UI/Tray/Tool, tagtoCheck: Dirt,
-                              GO_gameplayManager: Manager, numberOfDirtsToRemove: )" +
-                     std::to_string(spots) + ", effectTime: " + std::to_string(effect_time) +
-                     R"(}
+              - )" + tool +
+                     R"(
               - NextToolScript: {nextTool: UI/Tray/Next, nextMethodToCall: CanInteract}
           - name: Next
             active: false
@@ -88,19 +103,33 @@ std::string Scene(int spots, float effect_time) {
     yaml += "      - name: Spot" + std::to_string(i) + "\n        tag: Dirt\n        position: [" +
             std::to_string(250 * i - 250) +
             ", 150]\n        size: [60, 60]\n"
-            "        components: [BoxCollider: {size: [60, 60]}, ToolDirtSupportScript: {}]\n";
+            "        components: [BoxCollider: {size: [60, 60]}, ToolDirtSupportScript: {}]\n"
+            "        children: [{name: Dirt, size: [60, 60], components: [Image: {}]}]\n";
   return yaml;
 }
+
+const std::string kContract =
+    "thisGameObjectCollider: UI/Tray/Tool, thisGameObjectMoveTool_Controller: UI/Tray/Tool, "
+    "tagtoCheck: Dirt, GO_gameplayManager: Manager, numberOfDirtsToRemove: ";
 
 class FootToolTest : public testing::GameTest {
  protected:
   void SetUp() override {
     MakeGame();
     engine().registry().Add<FixtureTool>("FixtureTool", Placement::kCanvas);
+    engine().registry().Add<FixtureRub>("FixtureRub", Placement::kCanvas);
     engine().registry().Add<HandOverCounter>("HandOverCounter", Placement::kCanvas);
   }
   void Load(int spots, float effect_time = 0.5f) {
-    LoadScene(Scene(spots, effect_time));
+    LoadTool("FixtureTool: {" + kContract + std::to_string(spots) +
+             ", effectTime: " + std::to_string(effect_time) + "}");
+  }
+  void LoadRub(int spots, float step) {
+    LoadTool("FixtureRub: {" + kContract + std::to_string(spots) +
+             ", passStep: " + std::to_string(step) + "}");
+  }
+  void LoadTool(const std::string& tool) {
+    LoadScene(Scene(tool));
     Run(0.05f);
     tool_ = engine().Find("UI/Tray/Tool");
   }
@@ -112,6 +141,19 @@ class FootToolTest : public testing::GameTest {
   int handovers() {
     Object* next = engine().Find("UI/Tray/Next");
     return next ? next->Get<HandOverCounter>()->count : 0;
+  }
+  /// Passes the held tool over a spot `count` times.
+  void Rub(int spot, int count) {
+    const Vec3 over = engine().Find("UI/Spot" + std::to_string(spot))->position();
+    for (int i = 0; i < count; ++i) {
+      tool().set_position(over);
+      Run(0.04f);
+      tool().set_position({0, -200, 0});
+      Run(0.04f);
+    }
+  }
+  float DirtAlpha(int spot) {
+    return engine().Find("UI/Spot" + std::to_string(spot) + "/Dirt")->Get<Image>()->color().a;
   }
   Object* tool_ = nullptr;
   /// Picks the tool up and holds it over a spot until the contact has come.
@@ -196,6 +238,37 @@ TEST_F(FootToolTest, TwoSpotsDoneCloseTogetherHandOverOnceAndTheFinishedToolStay
   EXPECT_FALSE(pulsing());
   Run(2);
   EXPECT_EQ(handovers(), 1);
+}
+
+TEST_F(FootToolTest, ASpotIsRubbedAwayOnExactlyTheLastPassOfItsStep) {
+  for (auto [step, passes] : {std::pair{0.1f, 10}, {0.05f, 20}}) {
+    LoadRub(1, step);
+    drag().ObjectBeginDrag();
+    Rub(0, passes - 1);
+    EXPECT_GT(DirtAlpha(0), 0) << step;
+    Rub(0, 1);
+    EXPECT_LE(DirtAlpha(0), 0) << step;
+  }
+}
+
+// The spots stay targets once rubbed away, as the cracker's and the soap's do.
+TEST_F(FootToolTest, ARubbedAwaySpotCountsOnceAndTheToolLeavesAfterTheLastOne) {
+  LoadRub(2, 0.1f);
+  drag().ObjectBeginDrag();
+  Rub(0, 30);
+  const float alpha = DirtAlpha(0);
+  Run(2);
+  EXPECT_EQ(handovers(), 0);
+  EXPECT_EQ(DirtAlpha(0), alpha);
+  EXPECT_EQ(tool().Get<FixtureRub>()->passes, 10);
+  Rub(1, 10);
+  Run(1);
+  drag().ObjectEndDrag();  // let go of a tool that is done: it leaves under the finger
+  EXPECT_FALSE(drag().moving_back());
+  EXPECT_EQ(handovers(), 0);
+  Run(0.3f);
+  EXPECT_EQ(handovers(), 1);
+  EXPECT_FALSE(tool().active());
 }
 
 }  // namespace
