@@ -7,6 +7,7 @@
 #include "foot/legs_swipe.h"
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
+#include "foot/simple_drag_tools.h"
 
 namespace sw {
 
@@ -19,6 +20,9 @@ void RegisterFootComponents(Registry& registry) {
   registry.Add<SlideCharacter>("SlideCharacter");
   registry.Add<MoveTool_Controller>("MoveTool_Controller", Placement::kCanvas);
   registry.Add<MoveTool_Controller_2>("MoveTool_Controller_2", Placement::kCanvas);
+  registry.Add<Move_Tool>("Move_Tool", Placement::kCanvas);
+  registry.Add<MoveTool_Foot>("MoveTool_Foot", Placement::kCanvas);
+  registry.Add<ToolsEventController>("ToolsEventController", Placement::kCanvas);
   registry.Add<ToolDirtSupportScript>("ToolDirtSupportScript");
   registry.Add<FinishParticleController>("FinishParticleController");
   registry.Add<NextToolScript>("NextToolScript");

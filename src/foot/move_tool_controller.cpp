@@ -9,6 +9,11 @@
 
 namespace sw::foot {
 
+void FollowPointer(Object& object) {
+  const Vec3 finger = object.engine().view().ScreenToWorld(object.engine().input().pointer(), 10);
+  object.set_position({finger.x, finger.y, object.position().z});
+}
+
 void MoveTool_Controller::DescribeCommon(Fields& fields) {
   fields.Optional("canMove", canMove);
   fields.Optional("hasMoveAbleSprite", hasMoveAbleSprite);
@@ -65,9 +70,7 @@ void MoveTool_Controller::ObjectBeginDrag() {
 
 void MoveTool_Controller::ObjectDrag() {
   if (isMovingBack || !isBegin || !canMove) return;
-  Object& moving = follower();
-  const Vec3 finger = engine().view().ScreenToWorld(engine().input().pointer(), 10);
-  moving.set_position({finger.x, finger.y, moving.position().z});
+  FollowPointer(follower());
 }
 
 void MoveTool_Controller::ObjectEndDrag() {
@@ -94,6 +97,11 @@ Routine MoveTool_Controller::ReturnHome() {
          {.position = stationaryPosition, .time = 0.5f, .ease = Ease::kLinear, .local = true});
   RotateTo(moving, {.z = endingRotation, .time = 0.5f, .ease = Ease::kLinear, .local = true});
   co_await Seconds(0.5f);
+  // Home for certain: the glide's last step may fall after this wait, and a moving picture
+  // hidden now would keep the glide paused short of the holder.
+  StopTweens(moving);
+  moving.local_position = stationaryPosition;
+  moving.local_rotation.z = endingRotation;
   ShowHints(false);
   if (finished_) {
     isBegin = false;

@@ -11,6 +11,9 @@ namespace sw::foot {
 
 class GamePlayManager;
 
+/// Puts an object under the finger, keeping its depth.
+void FollowPointer(Object& object);
+
 /// A tray tool the player drags onto the patient's foot.
 class MoveTool_Controller : public Component {
  public:
