@@ -5,6 +5,7 @@
 #include "foot/foot_tool.h"
 #include "foot/germs.h"
 #include "foot/legs_swipe.h"
+#include "foot/level_selection.h"
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
 #include "foot/simple_drag_tools.h"
@@ -20,6 +21,8 @@ void RegisterFootComponents(Registry& registry) {
   registry.Add<SlideCharacter>("SlideCharacter");
   registry.Add<MoveTool_Controller>("MoveTool_Controller", Placement::kCanvas);
   registry.Add<MoveTool_Controller_2>("MoveTool_Controller_2", Placement::kCanvas);
+  registry.Add<SelectionScreenManager>("SelectionScreenManager");
+  registry.Add<LoadSceneScript>("LoadSceneScript", Placement::kCanvas);
   registry.Add<Move_Tool>("Move_Tool", Placement::kCanvas);
   registry.Add<MoveTool_Foot>("MoveTool_Foot", Placement::kCanvas);
   registry.Add<ToolsEventController>("ToolsEventController", Placement::kCanvas);
