@@ -240,6 +240,32 @@ TEST_F(FootToolTest, TwoSpotsDoneCloseTogetherHandOverOnceAndTheFinishedToolStay
   EXPECT_EQ(handovers(), 1);
 }
 
+TEST_F(FootToolTest, TheBurstMovesToEachSpotWithItsOwnScaleOrTheScenes) {
+  LoadScene(R"(objects:
+  - name: Spot
+  - name: Burst
+    components: [FinishParticleController: {thisParticle: Burst/Sparkle}]
+    children:
+      - name: Sparkle
+        scale: [2, 2, 1]
+        components: [ParticleSystem: {}]
+)");
+  Run(0.05f);
+  auto& burst = foot::FinishParticleController::FinishParticle();
+  Object& spot = *engine().Find("Spot");
+  burst.EnableFinishParticle({0, 0, 0}, &spot, {60, 120, 30});
+  EXPECT_EQ(burst.object().parent(), &spot);
+  EXPECT_EQ(engine().Find("Spot/Burst/Sparkle")->local_scale.y, 120);
+  burst.EnableFinishParticle({0, 0, 0}, &spot);
+  EXPECT_EQ(engine().Find("Spot/Burst/Sparkle")->local_scale.y, 2);
+  // A scene without a burst gets a stand-in that shows nothing.
+  LoadScene("objects:\n  - name: Spot\n", "Bare");
+  Run(0.05f);
+  foot::FinishParticleController::FinishParticle().EnableFinishParticle({0, 0, 0},
+                                                                        engine().Find("Spot"));
+  EXPECT_TRUE(engine().Find("Spot/FinishParticle"));
+}
+
 TEST_F(FootToolTest, ASpotIsRubbedAwayOnExactlyTheLastPassOfItsStep) {
   for (auto [step, passes] : {std::pair{0.1f, 10}, {0.05f, 20}}) {
     LoadRub(1, step);
