@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/view.h"
+#include "foot/foot_components.h"
 #include "levels/heart/heart_components.h"
 #include "levels/surgery/surgery_components.h"
 #include "levels/tray/tray_components.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterMiniGameComponents(registry);
   RegisterHeartComponents(registry);
   RegisterSurgeryComponents(registry);
+  RegisterFootComponents(registry);
 }
 
 std::string Game::ShippedSettings(const std::string& assets) {

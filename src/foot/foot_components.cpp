@@ -1,0 +1,39 @@
+#include "foot/foot_components.h"
+
+#include "engine/registry.h"
+#include "foot/foot_sound_controller.h"
+#include "foot/foot_tool.h"
+#include "foot/germs.h"
+#include "foot/legs_swipe.h"
+#include "foot/level_selection.h"
+#include "foot/move_tool_controller.h"
+#include "foot/patient.h"
+#include "foot/simple_drag_tools.h"
+
+namespace sw {
+
+void RegisterFootComponents(Registry& registry) {
+  using namespace foot;
+  registry.Add<SoundControllerScript>("SoundControllerScript");
+  registry.Add<GamePlayManager>("GamePlayManager");
+  registry.Add<CharacterControllerScript>("CharacterControllerScript");
+  registry.Add<ManagerLegsSwipe>("ManagerLegsSwipe");
+  registry.Add<SlideCharacter>("SlideCharacter");
+  registry.Add<MoveTool_Controller>("MoveTool_Controller", Placement::kCanvas);
+  registry.Add<MoveTool_Controller_2>("MoveTool_Controller_2", Placement::kCanvas);
+  registry.Add<SelectionScreenManager>("SelectionScreenManager");
+  registry.Add<LoadSceneScript>("LoadSceneScript", Placement::kCanvas);
+  registry.Add<Move_Tool>("Move_Tool", Placement::kCanvas);
+  registry.Add<MoveTool_Foot>("MoveTool_Foot", Placement::kCanvas);
+  registry.Add<ToolsEventController>("ToolsEventController", Placement::kCanvas);
+  registry.Add<ToolDirtSupportScript>("ToolDirtSupportScript");
+  registry.Add<FinishParticleController>("FinishParticleController");
+  registry.Add<NextToolScript>("NextToolScript");
+  registry.Add<GermsKillController>("GermsKillController", Placement::kCanvas);
+  registry.Add<AntAnimationScript>("AntAnimationScript", Placement::kCanvas);
+  registry.Add<LobsterAnimationScript>("LobsterAnimationScript", Placement::kCanvas);
+  registry.Add<EarthWormAnimationScript>("EarthWormAnimationScript", Placement::kCanvas);
+  registry.Add<GermsAnimationScript_Tovik>("GermsAnimationScript_Tovik");
+}
+
+}  // namespace sw

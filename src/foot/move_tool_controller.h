@@ -1,0 +1,89 @@
+#pragma once
+// The drag of a clinic tool on the interface: it follows the finger, turns to its working angle,
+// flies back to its holder when let go away from a spot, and offers the tools' scripts the moves
+// they need around a landing.
+
+#include "engine/collider.h"
+#include "engine/component.h"
+#include "engine/tween_components.h"
+
+namespace sw::foot {
+
+class GamePlayManager;
+
+/// Puts an object under the finger, keeping its depth.
+void FollowPointer(Object& object);
+
+/// A tray tool the player drags onto the patient's foot.
+class MoveTool_Controller : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override;
+
+  void CanInteract();
+  void ObjectBeginDrag();
+  void ObjectDrag();
+  void ObjectEndDrag();
+  void MoveBack();
+  void ChangeImages();
+  void isNotMoving();
+  void SetStartingRotation();
+  void SetEndingRotation();
+  Routine MoveOut();
+  Routine MoveIn();
+  /// The tool's work is done: it can no longer be dragged, and a return under way does not arm
+  /// it again.
+  void ToolIsOver();
+
+  bool armed() const { return canMove && !isBegin && !isMovingBack; }
+  bool finished() const { return finished_; }
+  bool moving_back() const { return isMovingBack; }
+
+  bool isBegin = false;
+  bool canMove = false;
+  bool isOnDirt = false;
+
+ protected:
+  /// Declares the fields both kinds of controller share.
+  void DescribeCommon(Fields& fields);
+  /// What follows the finger and flies home: the tool itself, or its moving picture.
+  virtual Object& follower() { return object(); }
+  /// The collider that meets the spots while the tool is dragged.
+  virtual Collider* drag_collider() { return object().Get<Collider>(); }
+  virtual void Relax();
+
+  float startingRotation = 0;
+
+ private:
+  Routine ReturnHome();
+  void Pulse(bool on);
+  void ShowHints(bool on);
+
+  bool hasMoveAbleSprite = false;
+  bool hasToChangeImageOnEndDrag = true;
+  Ref<Object> GO_movingSpriteObject;
+  Ref<Object> GO_stationaryParent;
+  Ref<Object> hints;
+  Ref<GamePlayManager> GO_gameplayManager;
+  float endingRotation = 0;
+  Vec3 stationaryPosition{0, 0, 0};
+  Ref<ScaleTween> thisGameobjectTweenScale;
+  bool isMovingBack = false;
+  bool finished_ = false;
+
+  friend class MoveTool_Controller_2;
+};
+
+/// A tool that stays in the tray while a picture of it is dragged.
+class MoveTool_Controller_2 : public MoveTool_Controller {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override {}
+
+ protected:
+  Object& follower() override;
+  Collider* drag_collider() override;
+  void Relax() override {}
+};
+
+}  // namespace sw::foot
