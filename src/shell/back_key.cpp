@@ -58,14 +58,9 @@ void Exit::ExitClicked() {
 
 Routine Exit::AnimStopE() {
   co_await Seconds(0.2f);
-  if (RAReviderir::IsInterstitialReady()) {
-    Ref<Exit> self(this);
-    RAReviderir::ShowInterstitial("default", [self](bool shown) {
-      if (self) self->GoToNextLevel(shown);
-    });
-  } else {
-    GoToNextLevel(false);
-  }
+  RAReviderir::ShowInterstitialOrContinue([self = Ref<Exit>(this)](bool shown) {
+    if (self) self->GoToNextLevel(shown);
+  });
 }
 
 // Freezes only while the popup is still up: a freeze that arrives after No is dropped.

@@ -8,6 +8,7 @@
 #include "engine/tween.h"
 #include "engine/tween_components.h"
 #include "levels/surgery/zoom_manager.h"
+#include "levels/tray/tools_manager.h"
 #include "services/publisher/ads.h"
 #include "services/publisher/analytics.h"
 #include "services/remote_config.h"
@@ -176,29 +177,15 @@ Routine SurgeryTrayManager::CallAd() {
   co_await Seconds(0);
   if (InterBehaviour* inter = InterBehaviour::Instance.get(); inter && inter->HideInterUpdate)
     co_return;
-  if (RAReviderir::IsInterstitialReady()) {
-    Ref<SurgeryTrayManager> self(this);
-    RAReviderir::ShowInterstitial("default", [self](bool shown) {
-      if (self) self->GoToNextLevel(shown);
-    });
-  } else {
-    GoToNextLevel(false);
-  }
+  RAReviderir::ShowInterstitialOrContinue([self = Ref<SurgeryTrayManager>(this)](bool shown) {
+    if (self) self->GoToNextLevel(shown);
+  });
 }
 
 void SurgeryTrayManager::GoToNextLevel(bool /*shown*/) { log::Info("Interstetial callback"); }
 
 void SurgeryTrayManager::PlayFinishParticles(Object& target, Vec3 pos) {
-  if (SoundController* sc = SoundController::_SC.get()) {
-    sc->Run(Sound::particlesEffect);
-    sc->PlayAppreciateSound();
-  }
-  Object& sparkle = FinishParticles->object();
-  sparkle.SetParent(&target);
-  sparkle.local_position = pos;
-  if (rules_.sparkle_scale_reset) sparkle.local_scale = {1, 1, 1};
-  sparkle.local_rotation = {0, 0, 0};
-  FinishParticles->Play();
+  PlayFinishSparkle(*FinishParticles, target, pos, rules_.sparkle_scale_reset);
 }
 
 Routine SurgeryTrayManager::Pop(Ref<Object> tool) {

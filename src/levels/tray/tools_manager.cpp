@@ -109,29 +109,28 @@ Routine ToolsManager::showAd() {
   co_await RealSeconds(0);
   if (InterBehaviour* inter = InterBehaviour::Instance.get(); inter && inter->HideInterUpdate)
     co_return;
-  if (RAReviderir::IsInterstitialReady()) {
-    Ref<ToolsManager> self(this);
-    RAReviderir::ShowInterstitial("default", [self](bool shown) {
-      if (self) self->GoToNextLevel(shown);
-    });
-  } else {
-    GoToNextLevel(false);
-  }
+  RAReviderir::ShowInterstitialOrContinue([self = Ref<ToolsManager>(this)](bool shown) {
+    if (self) self->GoToNextLevel(shown);
+  });
 }
 
 void ToolsManager::GoToNextLevel(bool /*shown*/) { log::Info("Interstetial callback"); }
 
-void ToolsManager::PlayFinishParticles(Object& target, Vec3 pos) {
+void PlayFinishSparkle(ParticleSystem& burst, Object& target, Vec3 pos, bool reset_scale) {
   if (SoundController* sc = SoundController::_SC.get()) {
     sc->Run(Sound::particlesEffect);
     sc->PlayAppreciateSound();
   }
-  Object& sparkle = FinishParticles->object();
+  Object& sparkle = burst.object();
   sparkle.SetParent(&target);
   sparkle.local_position = pos;
-  sparkle.local_scale = {1, 1, 1};
+  if (reset_scale) sparkle.local_scale = {1, 1, 1};
   sparkle.local_rotation = {0, 0, 0};
-  FinishParticles->Play();
+  burst.Play();
+}
+
+void ToolsManager::PlayFinishParticles(Object& target, Vec3 pos) {
+  PlayFinishSparkle(*FinishParticles, target, pos, true);
 }
 
 }  // namespace sw

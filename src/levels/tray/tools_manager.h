@@ -11,6 +11,10 @@
 
 namespace sw {
 
+/// The sparkle and cheer of a finished step: moves the burst onto `target` at `pos` and plays
+/// it, with the particles sound and a word of praise.
+void PlayFinishSparkle(ParticleSystem& burst, Object& target, Vec3 pos, bool reset_scale);
+
 class ToolsManager : public Component {
  public:
   static inline Ref<ToolsManager> instance;

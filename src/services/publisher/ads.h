@@ -157,6 +157,14 @@ struct RAReviderir {
   static void ShowInterstitial(const std::string& placement, AdCallback callback) {
     Manager().ShowInterstitial(std::move(callback), placement);
   }
+  /// Shows an interstitial when one is ready and calls `then` when it closes; with none ready,
+  /// calls `then(false)` at once.
+  static void ShowInterstitialOrContinue(AdCallback then) {
+    if (IsInterstitialReady())
+      ShowInterstitial("default", std::move(then));
+    else
+      then(false);
+  }
   static void ShowRewarded(AdCallback callback, const std::string& placement) {
     Manager().ShowRewarded(std::move(callback), placement);
   }
