@@ -330,7 +330,7 @@ TEST_F(HouseAdsTest, BannerStaysUntilHiddenAndAcrossScenes) {
   EXPECT_EQ(engine().Find("HouseBanner"), nullptr);
 }
 
-// A scene with the buttons and a tool where banners usually go.
+// A scene with a button, a panel tapped to go on, and a tool where banners usually go.
 constexpr const char* kCrowdedEdges = R"(
 orientation: landscape
 objects:
@@ -344,16 +344,16 @@ objects:
         position: [0, -320]
         size: [200, 80]
         components: [Image: {}, Button: {}]
-      - name: TopLeftButton
+      - name: TopLeftPanel
         position: [-500, 320]
         size: [200, 80]
-        components: [Image: {}, Button: {}]
+        components: [Image: {}, WellDone: {}]
   - name: Tool
     position: [0, 4.5, 0]
     components: [BoxCollider: {size: [2, 1]}]
 )";
 
-TEST_F(HouseAdsTest, BannerTakesTheFirstEdgeSpotClearOfToolsAndButtons) {
+TEST_F(HouseAdsTest, BannerTakesTheFirstEdgeSpotClearOfToolsButtonsAndTappedPanels) {
   LoadScene(kCrowdedEdges, "Crowded");
   Run(0.1f);
   // Bottom centre and top centre are taken: the bottom left corner is next.
@@ -362,7 +362,7 @@ TEST_F(HouseAdsTest, BannerTakesTheFirstEdgeSpotClearOfToolsAndButtons) {
   EXPECT_LT(spot->x, 0);
   EXPECT_LT(spot->y, 0);
   // Covering the remaining spots leaves the banner nowhere.
-  for (const char* name : {"BottomButton", "TopLeftButton"})
+  for (const char* name : {"BottomButton", "TopLeftPanel"})
     engine().Find(std::string("Ui/") + name)->rect()->size_delta = {1280 * 2, 80};
   Run(0.1f);
   EXPECT_FALSE(ClearBannerSpot(engine(), {480, 75}, nullptr).has_value());

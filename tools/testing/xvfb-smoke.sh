@@ -227,8 +227,8 @@ await dryer_on_tray 180x120+1041+466 0.12 15 1000
 say dryer_on_tray "the dryer is on the tray"
 
 # The tool follows the pointer with its nozzle 1.94 units above it: the nozzle goes into the
-# chest's target (world (-0.5, -1.2)).
-drag 1131 528 590 586 12
+# chest's target (world (-0.5, -1.55)).
+drag 1131 528 590 611 12
 released=$(now_ms)
 say drag "the dryer dragged to the chest and let go"
 

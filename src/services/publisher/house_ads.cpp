@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/button.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/pointer_events.h"
 #include "engine/random.h"
 #include "engine/view.h"
 #include "services/publisher/readiness.h"
@@ -33,7 +33,17 @@ Rect BoundsOf(const std::array<Vec2, 4>& corners) {
   return {lo, hi - lo};
 }
 
-// The world rectangles of what the player touches: tools and targets (colliders) and buttons.
+bool TakesPresses(Component& c) {
+  const bool down = dynamic_cast<PointerDownHandler*>(&c) != nullptr;
+  const bool click = dynamic_cast<PointerClickHandler*>(&c) != nullptr;
+  const auto* filter = dynamic_cast<PointerEventFilter*>(&c);
+  if (!filter) return down || click;
+  return (down && filter->TakesPointerEvent(PointerEventType::kDown)) ||
+         (click && filter->TakesPointerEvent(PointerEventType::kClick));
+}
+
+// The world rectangles of what the player touches: tools and targets (colliders), and buttons
+// and whatever else on a canvas takes a press (a panel that is tapped to go on, say).
 std::vector<Rect> Obstacles(Engine& engine, const Object* ignore) {
   std::vector<Rect> found;
   auto outside = [ignore](const Object& o) {
@@ -44,10 +54,10 @@ std::vector<Rect> Obstacles(Engine& engine, const Object* ignore) {
     const ColliderShape shape = collider->WorldShape();
     if (!shape.empty()) found.push_back(shape.Bounds());
   }
-  for (Button* button : engine.FindObjectsOfType<Button>()) {
-    if (!button->active_and_enabled() || !outside(button->object())) continue;
-    const Rect local = button->object().local_rect();
-    const Affine to_world = button->object().local_to_world();
+  for (Component* part : engine.FindObjectsOfType<Component>()) {
+    if (!TakesPresses(*part) || !part->active_and_enabled() || !outside(part->object())) continue;
+    const Rect local = part->object().local_rect();
+    const Affine to_world = part->object().local_to_world();
     found.push_back(BoundsOf({to_world.Apply(local.min), to_world.Apply(local.max()),
                               to_world.Apply({local.min.x, local.max().y}),
                               to_world.Apply({local.max().x, local.min.y})}));

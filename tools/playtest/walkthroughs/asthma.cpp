@@ -41,11 +41,16 @@ void WalkAsthma(Player& p) {
   UseTool(p, "Sucker", "SuckerCollider", 7.5f);
 
   p.Drag("Spray", "SprayCollider");
+  p.Wait(0.3f);  // laid at the mouth
   p.Step("Spray");
   Ref<Object> spray(&p.Need("SprayPicture"));
   float third_press = 0;
   for (int press = 0; press < 3; ++press) {
     p.Until([&] { return spray && !spray->untagged(); }, 3, "the spray to be pressed again");
+    if (press == 2) {
+      p.Wait(1.3f);  // two puffs counted; the hand asks for the third
+      p.Step("spray-third");
+    }
     p.Tap("SprayPicture");
     third_press = p.now();
   }

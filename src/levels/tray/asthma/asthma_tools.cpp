@@ -13,6 +13,7 @@ namespace sw {
 void Asthma_Dryer::Describe(Fields& fields) {
   fields.Required("dryerParticle", dryerParticle);
   fields.Required("hint", hint);
+  fields.Optional("chill", chill);
 }
 
 void Asthma_Dryer::OnTriggerEnter(Collider& other) {
@@ -23,6 +24,7 @@ void Asthma_Dryer::OnTriggerEnter(Collider& other) {
   drag().Run(&MoveTool::ToolBack, 4.f);
   SoundController::Do(Sound::PlayDryerSound);
   hint->SetActive(false);
+  if (chill) FadeTo(*chill, {.alpha = 0, .time = 4, .ease = Ease::kInOutSine, .local = true});
   Run(&Asthma_Dryer::Finish, Ref<Object>(&other.object()));
 }
 
@@ -113,6 +115,7 @@ void Asthma_Spray::OnTriggerEnter(Collider& other) {
 void Asthma_SprayPress::Describe(Fields& fields) {
   fields.Required("SprayParticle", SprayParticle);
   fields.Optional("pressHint", pressHint);
+  fields.Optional("countMarks", countMarks);
   fields.Method("EnableSprayAgain", &Asthma_SprayPress::EnableSprayAgain);
   fields.Method("SprayBack", &Asthma_SprayPress::SprayBack);
 }
@@ -140,6 +143,8 @@ void Asthma_SprayPress::OnMouseDown() {
   SprayParticle->Play();
   object().set_tag(std::string(Object::kUntagged));
   clicks += 1;
+  if (clicks <= static_cast<int>(countMarks.size()) && countMarks[clicks - 1])
+    countMarks[clicks - 1]->SetActive(true);
   SoundController::Do(Sound::PlaySpraySound);
   if (clicks <= 2) {
     After(0.5f, &Asthma_SprayPress::EnableSprayAgain);

@@ -2,6 +2,8 @@
 // The asthma level's five tools: a dryer that warms the chest, an inhaler, an oxygen mask, a spray
 // pressed three times, and a suction tube that clears the airway.
 
+#include <vector>
+
 #include "engine/collider.h"
 #include "engine/component.h"
 #include "engine/particles.h"
@@ -24,6 +26,7 @@ class Asthma_Dryer : public LandingTool {
   Routine Finish(Ref<Object> target);
   Ref<ParticleSystem> dryerParticle;
   Ref<Object> hint;
+  Ref<Object> chill;  // the cold look of the chest, melted away while the dryer blows
 };
 
 class Asthma_Inhaler : public LandingTool {
@@ -81,6 +84,7 @@ class Asthma_SprayPress : public Component {
   Ref<Object> tray_spray;
   Ref<SwitchScene> _switchScene;
   Ref<Object> pressHint;
+  std::vector<Ref<Object>> countMarks;  // one lights up for each puff, so the child sees three
 };
 
 class Asthma_Sucker : public LandingTool {
