@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/tween.h"
+#include "foot/legs_swipe.h"
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
 
@@ -91,7 +92,7 @@ void FootTool::Describe(Fields& fields) {
   fields.Required("thisGameObjectMoveTool_Controller", thisGameObjectMoveTool_Controller);
   fields.Required("tagtoCheck", tagtoCheck);
   fields.Optional("GO_gameplayManager", GO_gameplayManager);
-  fields.Required("numberOfDirtsToRemove", numberOfDirtsToRemove);
+  fields.Optional("numberOfDirtsToRemove", numberOfDirtsToRemove);
 }
 
 void FootTool::Start() { dirtCount_ = 0; }
@@ -140,6 +141,12 @@ void FootTool::Normal() {
   if (auto* m = GO_gameplayManager.get()) m->CharacterIsNormal();
 }
 
+GamePlayManager* FootTool::Patient() const { return engine().FindObjectOfType<GamePlayManager>(); }
+
+void FootTool::EndLevel() {
+  if (ManagerLegsSwipe* legs = ManagerLegsSwipe::_instance.get()) legs->LevelComplete(true);
+}
+
 void LandingTool::OnTriggerEnter(Collider& other) {
   if (!Touches(other)) return;
   Object& spot = other.object();
@@ -147,7 +154,7 @@ void LandingTool::OnTriggerEnter(Collider& other) {
   spot.SetAsLastSibling();
   other.set_enabled(false);
   own_collider().set_enabled(false);
-  controller().canMove = false;
+  controller().Lock();
   object().SetParent(&spot);
   controller().isOnDirt = StaysOnDirt();
   if (auto* support = spot.Get<ToolDirtSupportScript>()) {
@@ -159,6 +166,10 @@ void LandingTool::OnTriggerEnter(Collider& other) {
 
 Routine LandingTool::Work(Ref<Object> spot) {
   co_await Effect(*spot);
+  co_await DoneRemovingDirt();
+}
+
+Routine LandingTool::DoneRemovingDirt() {
   controller().MoveBack();
   CountSpot();
   // The count as it stands when this wait ends: a spot done meanwhile counts too.
