@@ -82,6 +82,8 @@ class FootTool : public Component {
   bool Touches(const Collider& other) const;
   /// One more spot done; true when it was the last.
   bool CountSpot() { return ++dirtCount_ >= numberOfDirtsToRemove; }
+  /// Sets the count back to none, as a tool that is shown again at the start of its work does.
+  void ResetCount() { dirtCount_ = 0; }
   /// The spot is done: the sparkle at its origin, with the tool's own scale when it has one.
   void Burst(Object& spot);
   void Burst(Object& spot, Vec3 scale);

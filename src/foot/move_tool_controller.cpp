@@ -69,6 +69,14 @@ void MoveTool_Controller::CanInteract() {
 }
 
 void MoveTool_Controller::ObjectBeginDrag() {
+  if (isMovingBack && dropped_ && canMove && !finished_) {
+    // A child who let go too soon snatches the tool back on its way home.
+    Stop(&MoveTool_Controller::ReturnHome);
+    StopTweens(follower());
+    isMovingBack = false;
+    isBegin = false;
+  }
+  dropped_ = false;
   if (isMovingBack || !canMove || isBegin) return;
   isBegin = true;
   ShowHints(true);
@@ -92,6 +100,7 @@ void MoveTool_Controller::ObjectEndDrag() {
   if (Collider* c = drag_collider()) c->set_enabled(false);
   Relax();
   MoveBack();
+  dropped_ = true;
 }
 
 void MoveTool_Controller::Relax() {
@@ -122,6 +131,7 @@ Routine MoveTool_Controller::ReturnHome() {
   if (hasToChangeImageOnEndDrag) ChangeImages();
   isOnDirt = false;
   isMovingBack = false;
+  dropped_ = false;
 }
 
 void MoveTool_Controller::ChangeImages() {

@@ -78,6 +78,8 @@ class MoveTool_Controller : public Component {
   Ref<ScaleTween> thisGameobjectTweenScale;
   bool isMovingBack = false;
   bool finished_ = false;
+  /// The return under way follows a drop away from any spot: a finger may take the tool again.
+  bool dropped_ = false;
 
   friend class MoveTool_Controller_2;
 };
