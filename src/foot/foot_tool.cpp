@@ -101,11 +101,12 @@ bool FootTool::Touches(const Collider& other) const {
   return other.object().CompareTag(tagtoCheck) && controller().isBegin && !controller().finished();
 }
 
-void FootTool::Finish(float wait_before, bool delayed_call) {
+bool FootTool::Finish(float wait_before, bool delayed_call) {
   // Two spots done close together both reach the count; the tool leaves once.
-  if (handedOver_) return;
+  if (handedOver_) return false;
   handedOver_ = true;
   Run(&FootTool::Leave, wait_before, delayed_call);
+  return true;
 }
 
 Routine FootTool::Leave(float wait_before, bool delayed_call) {
@@ -174,7 +175,7 @@ Routine LandingTool::DoneRemovingDirt() {
   CountSpot();
   // The count as it stands when this wait ends: a spot done meanwhile counts too.
   co_await Seconds(1);
-  if (dirtCount() >= numberOfDirtsToRemove) Finish(0, true);
+  if (dirtCount() >= numberOfDirtsToRemove) OnLastSpot();
 }
 
 }  // namespace sw::foot

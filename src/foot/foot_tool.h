@@ -82,8 +82,6 @@ class FootTool : public Component {
   bool Touches(const Collider& other) const;
   /// One more spot done; true when it was the last.
   bool CountSpot() { return ++dirtCount_ >= numberOfDirtsToRemove; }
-  /// Sets the count back to none, as a tool that is shown again at the start of its work does.
-  void ResetCount() { dirtCount_ = 0; }
   /// The spot is done: the sparkle at its origin, with the tool's own scale when it has one.
   void Burst(Object& spot);
   void Burst(Object& spot, Vec3 scale);
@@ -96,7 +94,8 @@ class FootTool : public Component {
   static void EndLevel();
   /// The last spot is done: after `wait_before`, the tool leaves the tray and hands over, once;
   /// `delayed_call` hands over by a delayed call, else the tool hides itself and hands over.
-  void Finish(float wait_before, bool delayed_call);
+  /// False when the tool has already left.
+  bool Finish(float wait_before, bool delayed_call);
   /// The finished tool's next tool takes the tray, when it has one.
   void HandOver();
 
@@ -129,6 +128,8 @@ class LandingTool : public FootTool {
   virtual Routine Work(Ref<Object> spot);
   /// Home to the holder, the spot counted, and after a second the hand-over if it was the last.
   Routine DoneRemovingDirt();
+  /// A second after the last spot: most tools leave the tray and hand over.
+  virtual void OnLastSpot() { Finish(0, true); }
 };
 
 }  // namespace sw::foot

@@ -78,6 +78,8 @@ void MoveTool_Controller::ObjectBeginDrag() {
   }
   dropped_ = false;
   if (isMovingBack || !canMove || isBegin) return;
+  // A tool taken while it still flies in from off the tray follows the finger, not its glide.
+  StopTweens(follower(), TweenKind::kMove);
   isBegin = true;
   ShowHints(true);
   Pulse(false);
