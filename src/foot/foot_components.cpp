@@ -9,6 +9,8 @@
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
 #include "foot/simple_drag_tools.h"
+#include "foot/suction_tool.h"
+#include "foot/tweezer_tool.h"
 
 namespace sw {
 
@@ -34,6 +36,10 @@ void RegisterFootComponents(Registry& registry) {
   registry.Add<LobsterAnimationScript>("LobsterAnimationScript", Placement::kCanvas);
   registry.Add<EarthWormAnimationScript>("EarthWormAnimationScript", Placement::kCanvas);
   registry.Add<GermsAnimationScript_Tovik>("GermsAnimationScript_Tovik");
+  registry.Add<SucktionToolScript>("SucktionToolScript", Placement::kCanvas);
+  registry.Add<IceBagToolScript>("IceBagToolScript", Placement::kCanvas);
+  registry.Add<TweezerToolScript>("TweezerToolScript", Placement::kCanvas);
+  registry.Add<TweezerToolSupportScript>("TweezerToolSupportScript");
 }
 
 }  // namespace sw

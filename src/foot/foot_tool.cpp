@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/tween.h"
+#include "foot/legs_swipe.h"
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
 
@@ -91,7 +92,7 @@ void FootTool::Describe(Fields& fields) {
   fields.Required("thisGameObjectMoveTool_Controller", thisGameObjectMoveTool_Controller);
   fields.Required("tagtoCheck", tagtoCheck);
   fields.Optional("GO_gameplayManager", GO_gameplayManager);
-  fields.Required("numberOfDirtsToRemove", numberOfDirtsToRemove);
+  fields.Optional("numberOfDirtsToRemove", numberOfDirtsToRemove);
 }
 
 void FootTool::Start() { dirtCount_ = 0; }
@@ -100,11 +101,12 @@ bool FootTool::Touches(const Collider& other) const {
   return other.object().CompareTag(tagtoCheck) && controller().isBegin && !controller().finished();
 }
 
-void FootTool::Finish(float wait_before, bool delayed_call) {
+bool FootTool::Finish(float wait_before, bool delayed_call) {
   // Two spots done close together both reach the count; the tool leaves once.
-  if (handedOver_) return;
+  if (handedOver_) return false;
   handedOver_ = true;
   Run(&FootTool::Leave, wait_before, delayed_call);
+  return true;
 }
 
 Routine FootTool::Leave(float wait_before, bool delayed_call) {
@@ -140,6 +142,12 @@ void FootTool::Normal() {
   if (auto* m = GO_gameplayManager.get()) m->CharacterIsNormal();
 }
 
+GamePlayManager* FootTool::Patient() const { return engine().FindObjectOfType<GamePlayManager>(); }
+
+void FootTool::EndLevel() {
+  if (ManagerLegsSwipe* legs = ManagerLegsSwipe::_instance.get()) legs->LevelComplete(true);
+}
+
 void LandingTool::OnTriggerEnter(Collider& other) {
   if (!Touches(other)) return;
   Object& spot = other.object();
@@ -147,7 +155,7 @@ void LandingTool::OnTriggerEnter(Collider& other) {
   spot.SetAsLastSibling();
   other.set_enabled(false);
   own_collider().set_enabled(false);
-  controller().canMove = false;
+  controller().Lock();
   object().SetParent(&spot);
   controller().isOnDirt = StaysOnDirt();
   if (auto* support = spot.Get<ToolDirtSupportScript>()) {
@@ -159,11 +167,15 @@ void LandingTool::OnTriggerEnter(Collider& other) {
 
 Routine LandingTool::Work(Ref<Object> spot) {
   co_await Effect(*spot);
+  co_await DoneRemovingDirt();
+}
+
+Routine LandingTool::DoneRemovingDirt() {
   controller().MoveBack();
   CountSpot();
   // The count as it stands when this wait ends: a spot done meanwhile counts too.
   co_await Seconds(1);
-  if (dirtCount() >= numberOfDirtsToRemove) Finish(0, true);
+  if (dirtCount() >= numberOfDirtsToRemove) OnLastSpot();
 }
 
 }  // namespace sw::foot

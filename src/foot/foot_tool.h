@@ -88,9 +88,14 @@ class FootTool : public Component {
   void Pain();
   void Happy();
   void Normal();
+  /// The level's patient, for the lines the patient speaks.
+  GamePlayManager* Patient() const;
+  /// The tool closes the level.
+  static void EndLevel();
   /// The last spot is done: after `wait_before`, the tool leaves the tray and hands over, once;
   /// `delayed_call` hands over by a delayed call, else the tool hides itself and hands over.
-  void Finish(float wait_before, bool delayed_call);
+  /// False when the tool has already left.
+  bool Finish(float wait_before, bool delayed_call);
   /// The finished tool's next tool takes the tray, when it has one.
   void HandOver();
 
@@ -119,9 +124,12 @@ class LandingTool : public FootTool {
   virtual Routine Effect(Object& spot) = 0;
   /// Whether a landing of this tool counts as sitting on the spot (the release then does nothing).
   virtual bool StaysOnDirt() const { return true; }
-
- private:
-  Routine Work(Ref<Object> spot);
+  /// The tool's life on a spot: its effect, then home and the count.
+  virtual Routine Work(Ref<Object> spot);
+  /// Home to the holder, the spot counted, and after a second the hand-over if it was the last.
+  Routine DoneRemovingDirt();
+  /// A second after the last spot: most tools leave the tray and hand over.
+  virtual void OnLastSpot() { Finish(0, true); }
 };
 
 }  // namespace sw::foot

@@ -35,7 +35,20 @@ void MoveTool_Controller::Describe(Fields& fields) {
   fields.Optional("GO_gameplayManager", GO_gameplayManager);
 }
 
-void MoveTool_Controller::Start() { startingRotation = object().rotation().z; }
+void MoveTool_Controller::Start() {
+  startingRotation = object().rotation().z;
+  ShowLock();
+}
+
+// The tag tells the player's eye, and the tools' own checks, whether the tool may be taken now.
+void MoveTool_Controller::ShowLock() {
+  object().set_tag(canMove && !finished_ ? std::string(kArmedTag) : std::string(Object::kUntagged));
+}
+
+void MoveTool_Controller::Lock() {
+  canMove = false;
+  ShowLock();
+}
 
 void MoveTool_Controller::Pulse(bool on) {
   ScaleTween* pulse = thisGameobjectTweenScale.get();
@@ -52,10 +65,21 @@ void MoveTool_Controller::CanInteract() {
   if (finished_) return;
   Pulse(true);
   canMove = true;
+  ShowLock();
 }
 
 void MoveTool_Controller::ObjectBeginDrag() {
+  if (isMovingBack && dropped_ && canMove && !finished_) {
+    // A child who let go too soon snatches the tool back on its way home.
+    Stop(&MoveTool_Controller::ReturnHome);
+    StopTweens(follower());
+    isMovingBack = false;
+    isBegin = false;
+  }
+  dropped_ = false;
   if (isMovingBack || !canMove || isBegin) return;
+  // A tool taken while it still flies in from off the tray follows the finger, not its glide.
+  StopTweens(follower(), TweenKind::kMove);
   isBegin = true;
   ShowHints(true);
   Pulse(false);
@@ -78,6 +102,7 @@ void MoveTool_Controller::ObjectEndDrag() {
   if (Collider* c = drag_collider()) c->set_enabled(false);
   Relax();
   MoveBack();
+  dropped_ = true;
 }
 
 void MoveTool_Controller::Relax() {
@@ -103,15 +128,12 @@ Routine MoveTool_Controller::ReturnHome() {
   moving.local_position = stationaryPosition;
   moving.local_rotation.z = endingRotation;
   ShowHints(false);
-  if (finished_) {
-    isBegin = false;
-  } else {
-    Pulse(true);
-    isNotMoving();
-  }
+  if (!finished_) Pulse(true);
+  isNotMoving();
   if (hasToChangeImageOnEndDrag) ChangeImages();
   isOnDirt = false;
   isMovingBack = false;
+  dropped_ = false;
 }
 
 void MoveTool_Controller::ChangeImages() {
@@ -120,9 +142,12 @@ void MoveTool_Controller::ChangeImages() {
   if (auto* image = object().Get<Image>()) image->set_enabled(true);
 }
 
+// A finished tool stays finished: a script that clears the drag state after the last spot does
+// not hand it back to the player.
 void MoveTool_Controller::isNotMoving() {
   isBegin = false;
-  canMove = true;
+  canMove = !finished_;
+  ShowLock();
 }
 
 void MoveTool_Controller::SetStartingRotation() {
@@ -148,8 +173,8 @@ Routine MoveTool_Controller::MoveIn() {
 
 void MoveTool_Controller::ToolIsOver() {
   Pulse(false);
-  canMove = false;
   finished_ = true;
+  Lock();
 }
 
 void MoveTool_Controller_2::Describe(Fields& fields) {

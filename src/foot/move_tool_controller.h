@@ -17,6 +17,9 @@ void FollowPointer(Object& object);
 /// A tray tool the player drags onto the patient's foot.
 class MoveTool_Controller : public Component {
  public:
+  /// The tag of a tool that may be taken from the tray now.
+  static constexpr const char* kArmedTag = "MoveToolTag";
+
   void Describe(Fields& fields) override;
   void Start() override;
 
@@ -34,10 +37,14 @@ class MoveTool_Controller : public Component {
   /// The tool's work is done: it can no longer be dragged, and a return under way does not arm
   /// it again.
   void ToolIsOver();
+  /// The tool has landed: no drag moves it until its script lets it go.
+  void Lock();
 
   bool armed() const { return canMove && !isBegin && !isMovingBack; }
   bool finished() const { return finished_; }
   bool moving_back() const { return isMovingBack; }
+  /// The player holds the tool now.
+  bool dragged() const { return isBegin && canMove && !isMovingBack; }
 
   bool isBegin = false;
   bool canMove = false;
@@ -58,6 +65,7 @@ class MoveTool_Controller : public Component {
   Routine ReturnHome();
   void Pulse(bool on);
   void ShowHints(bool on);
+  void ShowLock();
 
   bool hasMoveAbleSprite = false;
   bool hasToChangeImageOnEndDrag = true;
@@ -70,6 +78,8 @@ class MoveTool_Controller : public Component {
   Ref<ScaleTween> thisGameobjectTweenScale;
   bool isMovingBack = false;
   bool finished_ = false;
+  /// The return under way follows a drop away from any spot: a finger may take the tool again.
+  bool dropped_ = false;
 
   friend class MoveTool_Controller_2;
 };

@@ -164,7 +164,9 @@ class FootToolTest : public testing::GameTest {
   }
 };
 
-TEST_F(FootToolTest, LetGoAwayFromASpotItFliesHomeAndCannotBeSnatchedOnTheWay) {
+// A tool let go too soon may be snatched again on its way home; one coming home from its work
+// may not, and its tag says so.
+TEST_F(FootToolTest, LetGoAwayFromASpotItFliesHomeAndASnatchTakesItAgain) {
   Load(1);
   engine().Find("Manager")->Get<foot::GamePlayManager>()->CharacterIsInPain();
   drag().ObjectBeginDrag();
@@ -175,9 +177,14 @@ TEST_F(FootToolTest, LetGoAwayFromASpotItFliesHomeAndCannotBeSnatchedOnTheWay) {
   EXPECT_TRUE(Shown("P0/Normal"));
   EXPECT_FALSE(tool().Get<BoxCollider>()->enabled());
   Run(0.3f);
-  drag().ObjectBeginDrag();  // on its way home: not taken
-  EXPECT_FALSE(tool().Get<BoxCollider>()->enabled());
-  Run(0.25f);
+  EXPECT_EQ(tool().tag(), "MoveToolTag");
+  drag().ObjectBeginDrag();  // on its way home: taken again
+  EXPECT_TRUE(tool().Get<BoxCollider>()->enabled());
+  Run(0.6f);
+  EXPECT_TRUE(drag().isBegin);
+  EXPECT_FALSE(drag().moving_back());
+  drag().ObjectEndDrag();
+  Run(0.55f);
   EXPECT_TRUE(drag().armed());
   EXPECT_TRUE(pulsing());
   EXPECT_NEAR(tool().local_position.x, 0, 1e-3);
@@ -205,9 +212,14 @@ TEST_F(FootToolTest, AToolOfThreeSpotsHandsOverOnce1_3sAfterTheThirdSpotIsDone) 
     EXPECT_FALSE(engine().Find("UI/Spot" + std::to_string(spot))->Get<BoxCollider>()->enabled());
     drag().ObjectEndDrag();  // a landed tool stays where its work put it
     EXPECT_FALSE(drag().moving_back());
+    EXPECT_EQ(tool().tag(), "Untagged");
     Run(0.5f);  // the work is done, the tool flies home
     EXPECT_TRUE(Shown("P0/Normal"));
+    drag().ObjectBeginDrag();  // no finger takes it on the way
+    EXPECT_TRUE(drag().moving_back());
+    EXPECT_EQ(tool().tag(), "Untagged");
     Run(0.5f);
+    EXPECT_EQ(tool().tag(), "MoveToolTag");
     EXPECT_TRUE(drag().armed()) << spot;
     if (spot < 2) {
       Run(0.4f);
