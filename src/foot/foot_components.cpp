@@ -9,6 +9,7 @@
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
 #include "foot/simple_drag_tools.h"
+#include "foot/spray_tool.h"
 
 namespace sw {
 
@@ -34,6 +35,7 @@ void RegisterFootComponents(Registry& registry) {
   registry.Add<LobsterAnimationScript>("LobsterAnimationScript", Placement::kCanvas);
   registry.Add<EarthWormAnimationScript>("EarthWormAnimationScript", Placement::kCanvas);
   registry.Add<GermsAnimationScript_Tovik>("GermsAnimationScript_Tovik");
+  registry.Add<SprayToolScript>("SprayToolScript", Placement::kCanvas);
 }
 
 }  // namespace sw
