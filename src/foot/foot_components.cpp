@@ -9,6 +9,7 @@
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
 #include "foot/simple_drag_tools.h"
+#include "foot/spray_tool.h"
 #include "foot/suction_tool.h"
 #include "foot/tweezer_tool.h"
 
@@ -40,6 +41,7 @@ void RegisterFootComponents(Registry& registry) {
   registry.Add<IceBagToolScript>("IceBagToolScript", Placement::kCanvas);
   registry.Add<TweezerToolScript>("TweezerToolScript", Placement::kCanvas);
   registry.Add<TweezerToolSupportScript>("TweezerToolSupportScript");
+  registry.Add<SprayToolScript>("SprayToolScript", Placement::kCanvas);
 }
 
 }  // namespace sw
