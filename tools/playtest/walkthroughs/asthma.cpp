@@ -32,7 +32,7 @@ void UseTool(Player& p, const char* tool, const char* target, float work_seconds
 }  // namespace
 
 void WalkAsthma(Player& p) {
-  p.Wait(1.1f);  // the level opens from black
+  p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   p.Tap("DressedPatient");
   p.Wait(0.9f);
@@ -74,7 +74,7 @@ void WalkAsthma(Player& p) {
   p.ExpectPref("LevelsPlayed", 1);
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
-  p.Wait(0.8f);
+  p.Wait(1.8f);  // it too opens from black
   p.Step("loading");
   p.ExpectPref("gameplay_no", 1);
   p.ExpectPref("is_played_once", 1);

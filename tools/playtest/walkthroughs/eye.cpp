@@ -10,7 +10,7 @@
 namespace sw {
 
 void WalkEye(Player& p) {
-  p.Wait(1.1f);  // the level opens from black
+  p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   UseTool(p, "IcePack", "IceCollider", 3.2f);
   UseTool(p, "Magnifier", "MagnifyingCollider", 3.0f);

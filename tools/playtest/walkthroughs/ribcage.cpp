@@ -89,7 +89,7 @@ void DragToBoth(Player& p, const char* tool, const char* a, const char* b,
 }  // namespace
 
 void WalkRibcage(Player& p) {
-  p.Wait(1.1f);  // the level opens from black
+  p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   p.Tap("Jacket");
   const float tapped = p.now();

@@ -48,7 +48,7 @@ float TwoDrops(Player& p, const char* spot, const char* spots_picture) {
 }  // namespace
 
 void WalkThroat(Player& p) {
-  p.Wait(1.1f);  // the level opens from black
+  p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   p.Tap("DressedPatient");
   p.Wait(1.2f);
