@@ -40,6 +40,17 @@ void ToolsManager::Start() {
                                    "", -1);
 }
 
+void ToolsManager::Update() { KeepTrayWithTool(); }
+
+void ToolsManager::KeepTrayWithTool() {
+  if (!tool_armed_ || !curr_tool) return;
+  const bool working = curr_tool->untagged();
+  if (working == tray_faded_) return;
+  tray_faded_ = working;
+  FadeTo(*bottom_tray,
+         {.alpha = working ? 0.f : 1.f, .time = 0.3f, .local = true, .include_children = false});
+}
+
 void ToolsManager::SlideTray(float x, Ease ease) {
   MoveTo(*bottom_tray, {.x = x, .time = 0.7f, .ease = ease, .local = true});
 }
@@ -51,6 +62,8 @@ void ToolsManager::FirstTool() {
 }
 
 void ToolsManager::ToolIn() {
+  tool_armed_ = tray_faded_ = false;
+  if (auto* renderer = bottom_tray->Get<SpriteRenderer>()) renderer->set_color({1, 1, 1, 1});
   if (tool_no < static_cast<int>(tools.size())) curr_tool = tools[tool_no];
   SoundController::Do(Sound::PlayToolArrivalSound);
   SlideTray(0, Ease::kOutBack);
@@ -77,9 +90,11 @@ Routine ToolsManager::EnableTool() {
   pulse.set_enabled(false);
   engine().Destroy(pulse);
   tool.set_tag("MoveToolTag");
+  tool_armed_ = true;
 }
 
 void ToolsManager::ToolOut() {
+  tool_armed_ = false;
   SoundController::Do(Sound::PlayToolArrivalSound);
   SlideTray(8, Ease::kInBack);
   tool_no += 1;
@@ -90,6 +105,7 @@ void ToolsManager::ToolOut() {
 }
 
 void ToolsManager::GameplayEnd() {
+  tool_armed_ = false;
   SlideTray(8, Ease::kInBack);
   After(1.5f, &ToolsManager::ShowWellDone);
 }

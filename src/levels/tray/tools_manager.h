@@ -22,6 +22,7 @@ class ToolsManager : public Component {
   void Describe(Fields& fields) override;
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void FirstTool();
   void ToolIn();
@@ -40,6 +41,9 @@ class ToolsManager : public Component {
   Routine EnableTool();
   Routine showAd();
   void SlideTray(float x, Ease ease);
+  /// While the armed tool works on the patient, its empty tray fades away; it shows again when
+  /// the tool may be taken again or the next one comes.
+  void KeepTrayWithTool();
 
   std::vector<Ref<Object>> tools;
   Ref<Object> curr_tool;
@@ -48,6 +52,8 @@ class ToolsManager : public Component {
   Ref<ParticleSystem> wellDoneParticles;
   Ref<ParticleSystem> FinishParticles;
   std::string nextGameplayPref;
+  bool tool_armed_ = false;  // the current tool has been offered to the player
+  bool tray_faded_ = false;
 };
 
 }  // namespace sw
