@@ -148,6 +148,8 @@ void Player::DismissInterruptions() {
        {"ConsentDialog/Dialog/Popup/YesButton", "HouseAd/Screen/Poster/CloseButton"}) {
     Object* button = Find(name);
     if (!button || !Pressable(*button)) continue;
+    // A rewarded ad the player asked for is watched until its reward is earned.
+    if (Find("HouseAd/Screen/Poster/Timer/Seconds")) continue;
     const Vec2 p = PointOf(*button);
     PressAt(p);
     Frame();

@@ -104,7 +104,7 @@ class Player {
   void Stroke(Vec2 from, Vec2 to, float seconds, const std::function<bool()>& stop = {});
   void WaitPressable(const Object& object, float timeout);
   /// Clears what a person would out of the way while waiting: the consent question (agreed)
-  /// and a house ad once its close button shows.
+  /// and a house ad once its close button shows (a rewarded one once its reward is earned).
   void DismissInterruptions();
   bool Slip(float chance);
   void PauseAndResume();
