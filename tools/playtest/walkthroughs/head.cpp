@@ -62,7 +62,7 @@ void Stitch(Player& p) {
 }  // namespace
 
 void WalkHead(Player& p) {
-  p.Wait(1.1f);  // the level opens from black
+  p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   ExpectShown(p, "FaceWorried", "at first");
   p.Tap("ZoomButton");
