@@ -8,6 +8,7 @@
 #include "engine/view.h"
 #include "levels/surgery/tray_manager.h"
 #include "levels/tray/switch_scene.h"
+#include "shell/level_flow.h"
 
 namespace sw {
 namespace {
@@ -99,6 +100,48 @@ TEST_F(HeadLevelTest, CottonWashesOnlyWhileItMoves) {
   EXPECT_FALSE(cotton.untagged());
   engine().input().PointerUp(at);
   Run(1.f / 60);
+}
+
+// A cotton let go away from the graze glides home in a quarter of a second and shows its tray
+// picture again a little after it has arrived.
+TEST_F(HeadLevelTest, CottonLetGoGlidesHomeAndSwapsItsPictureAfterIt) {
+  Object& cotton = ZoomTo(0);
+  Object& held = *cotton.child(0);
+  const Vec2 home = WindowAt(cotton);
+  engine().input().PointerDown(home);
+  Run(1.f / 60);
+  engine().input().PointerMove(home + Vec2{-200, 150});
+  Run(1.f / 60);
+  engine().input().PointerUp(home + Vec2{-200, 150});
+  Run(0.24f);
+  EXPECT_TRUE(held.active());
+  Run(0.04f);
+  EXPECT_FALSE(held.active());
+  EXPECT_NEAR(WindowAt(cotton).x, home.x, 1);
+  EXPECT_EQ(cotton.tag(), "MoveToolTag");
+}
+
+// The level's end sets its flag at once and counts a first completion only; the panel follows a
+// second later either way.
+TEST_F(HeadLevelTest, LevelEndCountsAFirstCompletionOnly) {
+  struct Case {
+    int played;
+    int levels_before;
+    int levels_after;
+  } cases[] = {{0, 3, 4}, {1, 4, 4}, {0, 12, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.levels_before);
+    SetUp();
+    MyUtils::SetInt(MyConstants::HEAD_PLAYED, c.played);
+    MyUtils::SetInt(MyConstants::LEVELS_PLAYED, c.levels_before);
+    tray_->GameplayEnd();
+    EXPECT_EQ(MyUtils::GetInt(MyConstants::HEAD_PLAYED), 1);
+    EXPECT_EQ(MyUtils::GetInt(MyConstants::LEVELS_PLAYED), c.levels_after);
+    Run(0.95f);
+    EXPECT_EQ(engine().Find("WellDonePanel/Overlay"), nullptr);
+    Run(0.1f);
+    EXPECT_NE(engine().Find("WellDonePanel/Overlay"), nullptr);
+  }
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ const TrayRules kHeadRules{.keep_previous = {},
                            .ask_for_ad = false,
                            .sparkle_scale_reset = false,
                            .report_progress = false,
-                           .end_slide_time = 0.7f};
+                           .end_slide_time = 0.7f,
+                           .played_at_end = true,
+                           .release_swap = 0.26f};
 
 }  // namespace
 
@@ -182,6 +184,7 @@ void SurgeryTrayManager::TrayBack() {
 void SurgeryTrayManager::EnableTool() { After(rules_.bring_delay, &SurgeryTrayManager::BringTray); }
 
 void SurgeryTrayManager::GameplayEnd() {
+  if (rules_.played_at_end) MarkLevelPlayed(nextGameplayPref);
   SlideTray(kTrayOut, rules_.end_slide_time, Ease::kInBack);
   if (rules_.zoom_out_at_end && _surgeryManager) _surgeryManager->SwitchToCharScene();
   if (rules_.well_done_delay > 0) {
@@ -198,7 +201,7 @@ void SurgeryTrayManager::ShowWellDone() {
   After(2.f, &SurgeryTrayManager::PlaySound, Sound::PlayGoodJobSound);
   if (rules_.gameplay_no_at_panel > 0)
     MyUtils::SetInt(MyConstants::GAMEPLAY_NO, rules_.gameplay_no_at_panel);
-  MarkLevelPlayed(nextGameplayPref);
+  if (!rules_.played_at_end) MarkLevelPlayed(nextGameplayPref);
   if (rules_.ask_for_ad) Run(&SurgeryTrayManager::CallAd);
   if (rules_.report_progress)
     DUReduvavod::NewProgressionEvent(LevelStatus::Complete,

@@ -39,6 +39,10 @@ struct TrayRules {
   /// Sends the start and completion progression events.
   bool report_progress = true;
   float end_slide_time = 0.4f;
+  /// The played flag is set as the level ends, before the wait for the panel.
+  bool played_at_end = false;
+  /// Seconds from a release away from the target to the tray picture's return.
+  float release_swap = 0.21f;
 };
 
 class SurgeryTrayManager : public Component {
@@ -61,6 +65,8 @@ class SurgeryTrayManager : public Component {
   void GoToNextLevel(bool shown);
   /// The arriving tool's swell ends at once, at its rest scale: a press has taken `tool`.
   void EndPulse(const Object& tool);
+
+  const TrayRules& rules() const { return rules_; }
 
   int tool_no = 0;
   Ref<Object> curr_tool;

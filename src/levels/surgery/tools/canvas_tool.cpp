@@ -49,7 +49,7 @@ void CanvasTool::Drag() {
 void CanvasTool::EndDrag() {
   if (!armed() || !held_) return;
   held_ = false;
-  GlideHome(0.21f);
+  GlideHome(manager() ? manager()->rules().release_swap : 0.21f);
   ShowHints(false);
   if (colliderWhileHeld) SetOwnCollider(false);
   OnPutBack();
