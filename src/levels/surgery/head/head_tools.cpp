@@ -111,8 +111,7 @@ Routine FSurgery_laser::LaserAni(Ref<Object> target) {
   SoundController::Do(Sound::PlayLaserSound);
   if (moving_tool)
     if (auto* glow = moving_tool->Get<Animation>()) glow->Queue("Laser");
-  Image* ring = target ? target->Get<Image>() : nullptr;
-  Ref<Image> line(ring);
+  Ref<Image> line(target ? target->Get<Image>() : nullptr);
   for (int i = 0; i < 29; ++i) {
     if (line) line->set_fill_amount(line->fill_amount() + 0.035f);
     co_await Seconds(0.1f);
