@@ -86,7 +86,6 @@ void SurgeryTrayManager::Describe(Fields& fields) {
   fields.Required("wellDone", wellDone);
   fields.Required("nextGameplayPref", nextGameplayPref);
   fields.Method("BringTray", &SurgeryTrayManager::BringTray);
-  fields.Method("EnableTool", &SurgeryTrayManager::EnableTool);
   fields.Method("TrayBack", &SurgeryTrayManager::TrayBack);
   fields.Method("GameplayEnd", &SurgeryTrayManager::GameplayEnd);
   fields.Method("ShowWellDone", &SurgeryTrayManager::ShowWellDone);

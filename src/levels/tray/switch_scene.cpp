@@ -15,8 +15,6 @@ void SwitchScene::Describe(Fields& fields) {
   fields.Method("SwitchToZoomScene_2", &SwitchScene::SwitchToZoomScene_2);
   fields.Method("SwitchToCharScene_2", &SwitchScene::SwitchToCharScene_2);
   fields.Method("SwitchtoZoom", &SwitchScene::SwitchtoZoom);
-  fields.Method("SwitchToZoom_E", &SwitchScene::SwitchToZoom_E);
-  fields.Method("SwitchToChar_E", &SwitchScene::SwitchToChar_E);
 }
 
 void SwitchScene::Start() {
