@@ -73,6 +73,11 @@ void WalkHead(Player& p) {
   p.Step("close-up");
 
   Ref<Object> cotton(&p.Need("Cotton"));
+  Ref<Image> foam(p.Need("CottonCollider").Get<Image>());
+  // Half the wash, a rest, then the rest of it: the step bar stays down between the two.
+  p.RubWith("Cotton", "CottonCollider", [&] { return foam && foam->color().a >= 0.5f; });
+  p.Step("half-washed");
+  ExpectShown(p, "ProgressBar/Bar", "between two rubs");
   float washed = -1;
   p.RubWith("Cotton", "CottonCollider", [&] {
     if (washed < 0 && cotton && cotton->untagged()) washed = p.now();
