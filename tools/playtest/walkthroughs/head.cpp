@@ -75,7 +75,15 @@ void WalkHead(Player& p) {
   Ref<Object> cotton(&p.Need("Cotton"));
   Ref<Image> foam(p.Need("CottonCollider").Get<Image>());
   // Half the wash, a rest, then the rest of it: the step bar stays down between the two.
-  p.RubWith("Cotton", "CottonCollider", [&] { return foam && foam->color().a >= 0.5f; });
+  bool shown = false;
+  p.RubWith("Cotton", "CottonCollider", [&] {
+    const float a = foam ? foam->color().a : 1;
+    if (!shown && a >= 0.45f) {
+      shown = true;
+      p.Step("rubbing");  // the hand over the graze shows the rub
+    }
+    return a >= 0.5f;
+  });
   p.Step("half-washed");
   ExpectShown(p, "ProgressBar/Bar", "between two rubs");
   float washed = -1;
