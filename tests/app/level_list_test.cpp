@@ -34,6 +34,16 @@ TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
        3,
        {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED},
        true},
+      // The head level follows the blood test.
+      {"Head",
+       4,
+       {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED},
+       false},
+      {"Head",
+       4,
+       {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED,
+        MyConstants::throat_PLAYED, MyConstants::BLOOD_PLAYED},
+       true},
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.card) + " after " + std::to_string(c.played.size());

@@ -6,6 +6,7 @@
 #include "app/game_fixture.h"
 #include "engine/image.h"
 #include "engine/input.h"
+#include "engine/tween_components.h"
 #include "engine/view.h"
 #include "levels/surgery/rib/rib_line_tools.h"
 #include "levels/surgery/tools/line_strokes.h"
@@ -155,6 +156,23 @@ TEST_F(SurgeryTrayTest, ToolIsArmedTheMomentItIsBroughtAndHandsBackOnceAfterItsS
   Run(1.5f);
   EXPECT_EQ(tray_->tool_no, 1);
   EXPECT_TRUE(Ui("UI/Tray/Spare")->active());
+}
+
+// Taken before its arrival swell begins, or while it swells, a tool keeps its own size: the swell
+// must not work on it in the hand or where it lands.
+TEST_F(SurgeryTrayTest, ToolTakenDuringItsArrivalKeepsItsSize) {
+  for (float taken_after : {0.1f, 0.8f}) {
+    SCOPED_TRACE(taken_after);
+    tray_->BringTray();
+    Run(taken_after);
+    Drag(WindowAt(marker()), WindowAt(marker()) + Vec2{0, 200}, 10, /*release=*/false);
+    Run(1);
+    EXPECT_EQ(marker().Get<ScaleTween>(), nullptr);
+    EXPECT_EQ(marker().local_scale, (Vec3{1, 1, 1}));
+    engine().input().PointerUp(WindowAt(marker()));
+    Run(1);
+    tray_->tool_no = 0;
+  }
 }
 
 TEST_F(SurgeryTrayTest, ToolSnatchedWhileGlidingHomeStaysInTheHand) {

@@ -17,6 +17,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"Ribcage", "Ribcage", WalkRibcage},
       {"Eye", "Eye", WalkEye},
       {"Throat", "Throat", WalkThroat},
+      {"Head", "Head", WalkHead},
       // clang-format on
   };
   return all;

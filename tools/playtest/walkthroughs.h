@@ -28,6 +28,7 @@ void WalkAsthma(Player& player);
 void WalkRibcage(Player& player);
 void WalkEye(Player& player);
 void WalkThroat(Player& player);
+void WalkHead(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);

@@ -1,5 +1,6 @@
 #include "levels/surgery/surgery_components.h"
 
+#include "levels/surgery/head/head_tools.h"
 #include "levels/surgery/rib/rib_line_tools.h"
 #include "levels/surgery/rib/rib_tools.h"
 #include "levels/surgery/tools/forceps.h"
@@ -30,6 +31,14 @@ void RegisterSurgeryComponents(Registry& registry) {
   registry.Add<G2_D_Medicine>("G2_D_Medicine", Placement::kCanvas);
   registry.Add<G2_D_Cotton>("G2_D_Cotton", Placement::kCanvas);
   registry.Add<G2_D_Bandage>("G2_D_Bandage", Placement::kCanvas);
+  registry.Add<FE_FSurgery_Manager>("FE_FSurgery_Manager");
+  registry.Add<FSurgery_Cotton>("FSurgery_Cotton", Placement::kCanvas);
+  registry.Add<FSurgery_laser>("FSurgery_laser", Placement::kCanvas);
+  registry.Add<F_Surgery_Tweezer>("F_Surgery_Tweezer", Placement::kCanvas);
+  registry.Add<F_Surgery_Skin>("F_Surgery_Skin", Placement::kCanvas);
+  registry.Add<F_Surgery_Glue>("F_Surgery_Glue", Placement::kCanvas);
+  registry.Add<F_Surgery_Stitch>("F_Surgery_Stitch", Placement::kCanvas);
+  registry.Add<F_Surgery_Bandage>("F_Surgery_Bandage", Placement::kCanvas);
 }
 
 }  // namespace sw

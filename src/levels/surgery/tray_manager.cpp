@@ -52,10 +52,30 @@ const TrayRules kRibRules{.keep_previous = {},
                           .ask_for_ad = true,
                           .sparkle_scale_reset = false};
 
+// Head: one tool after another, a second after each hand-back; the panel opens a second after the
+// tray has started to leave. The level reports nothing and asks for no ad.
+const TrayRules kHeadRules{.keep_previous = {},
+                           .self_bringing = {},
+                           .clamp_index = false,
+                           .first_pulse_wait = 0.7f,
+                           .pulse_to_fixed = true,
+                           .after_pulse = 0,
+                           .bring_delay = 1,
+                           .zoom_out_at_end = false,
+                           .well_done_delay = 1,
+                           .gameplay_no_at_panel = 0,
+                           .ask_for_ad = false,
+                           .sparkle_scale_reset = false,
+                           .report_progress = false,
+                           .end_slide_time = 0.7f,
+                           .played_at_end = true,
+                           .release_swap = 0.26f};
+
 }  // namespace
 
 ToolsManager_knee::ToolsManager_knee() : SurgeryTrayManager(kKneeRules) {}
 ToolsManager_2::ToolsManager_2() : SurgeryTrayManager(kRibRules) {}
+FE_FSurgery_Manager::FE_FSurgery_Manager() : SurgeryTrayManager(kHeadRules) {}
 
 void SurgeryTrayManager::Describe(Fields& fields) {
   fields.Required("tray", tray);
@@ -75,8 +95,9 @@ void SurgeryTrayManager::Describe(Fields& fields) {
 void SurgeryTrayManager::Start() {
   if (SoundController* sc = SoundController::_SC.get()) sc->PlayBgMusic();
   _surgeryManager.Reset(engine().FindObjectOfType<SurgeryZoomManager>());
-  DUReduvavod::NewProgressionEvent(LevelStatus::Start, std::to_string(StaticVariables::LevelNumber),
-                                   "", -1);
+  if (rules_.report_progress)
+    DUReduvavod::NewProgressionEvent(LevelStatus::Start,
+                                     std::to_string(StaticVariables::LevelNumber), "", -1);
 }
 
 bool SurgeryTrayManager::Lists(const std::vector<int>& list, int n) {
@@ -107,18 +128,20 @@ void SurgeryTrayManager::BringTray() {
     return;
   }
   curr_tool.Reset(tool);
+  pulse_taken_ = false;
   tool->SetActive(true);
   // Armed at once: it can be taken while it is still arriving.
   tool->set_tag("MoveToolTag");
   SoundController::Do(Sound::PlayToolArrivalSound);
   SlideTray(kTrayIn, 0.7f, Ease::kOutBack);
-  Run(&SurgeryTrayManager::EnableTool);
+  Run(&SurgeryTrayManager::Pulse);
 }
 
-Routine SurgeryTrayManager::EnableTool() {
+Routine SurgeryTrayManager::Pulse() {
   co_await Seconds(rules_.first_pulse_wait);
   Ref<Object> tool = curr_tool;
-  if (!tool) co_return;
+  // A tool already taken is not pulsed: the swell would work on it in the hand or where it landed.
+  if (!tool || pulse_taken_) co_return;
   toolParticles->Play();
   const Vec3 rest = tool->local_scale;
   auto& pulse = tool->Add<ScaleTween>();
@@ -127,19 +150,26 @@ Routine SurgeryTrayManager::EnableTool() {
   pulse.duration = 0.15f;
   pulse.style = Loop::kPingPong;
   pulse.PlayForward();
-  Ref<ScaleTween> pulse_ref(&pulse);
+  pulse_.Reset(&pulse);
+  pulse_rest_ = rules_.pulse_to_fixed ? Vec3{1, 1, 1} : rest;
   SoundController::Do(Sound::PlayToolIndicationSound);
   co_await Seconds(0.2f);
   if (!tool) co_return;
   if (auto* image = tool->Get<Image>()) image->set_color({1, 1, 1, 1});
   co_await Seconds(0.4f);
   if (!tool) co_return;
-  if (pulse_ref) {
-    pulse_ref->set_enabled(false);
-    engine().Destroy(*pulse_ref);
-  }
-  tool->local_scale = rules_.pulse_to_fixed ? Vec3{1, 1, 1} : rest;
+  EndPulse(*tool);
   if (rules_.after_pulse > 0) co_await Seconds(rules_.after_pulse);
+}
+
+void SurgeryTrayManager::EndPulse(const Object& tool) {
+  if (curr_tool.get() == &tool) pulse_taken_ = true;
+  ScaleTween* pulse = pulse_.get();
+  if (!pulse || &pulse->object() != &tool) return;
+  pulse_ = {};
+  pulse->set_enabled(false);
+  engine().Destroy(*pulse);
+  pulse->object().local_scale = pulse_rest_;
 }
 
 void SurgeryTrayManager::TrayBack() {
@@ -147,11 +177,14 @@ void SurgeryTrayManager::TrayBack() {
   SlideTray(kTrayOut, 0.7f, Ease::kInBack);
   const int n = tool_no;
   tool_no = n + 1;
-  if (!Lists(rules_.self_bringing, n)) After(rules_.bring_delay, &SurgeryTrayManager::BringTray);
+  if (!Lists(rules_.self_bringing, n)) EnableTool();
 }
 
+void SurgeryTrayManager::EnableTool() { After(rules_.bring_delay, &SurgeryTrayManager::BringTray); }
+
 void SurgeryTrayManager::GameplayEnd() {
-  SlideTray(kTrayOut, 0.4f, Ease::kInBack);
+  if (rules_.played_at_end) MarkLevelPlayed(nextGameplayPref);
+  SlideTray(kTrayOut, rules_.end_slide_time, Ease::kInBack);
   if (rules_.zoom_out_at_end && _surgeryManager) _surgeryManager->SwitchToCharScene();
   if (rules_.well_done_delay > 0) {
     After(rules_.well_done_delay, &SurgeryTrayManager::ShowWellDone);
@@ -167,10 +200,11 @@ void SurgeryTrayManager::ShowWellDone() {
   After(2.f, &SurgeryTrayManager::PlaySound, Sound::PlayGoodJobSound);
   if (rules_.gameplay_no_at_panel > 0)
     MyUtils::SetInt(MyConstants::GAMEPLAY_NO, rules_.gameplay_no_at_panel);
-  MarkLevelPlayed(nextGameplayPref);
+  if (!rules_.played_at_end) MarkLevelPlayed(nextGameplayPref);
   if (rules_.ask_for_ad) Run(&SurgeryTrayManager::CallAd);
-  DUReduvavod::NewProgressionEvent(LevelStatus::Complete,
-                                   std::to_string(StaticVariables::LevelNumber), "", -1);
+  if (rules_.report_progress)
+    DUReduvavod::NewProgressionEvent(LevelStatus::Complete,
+                                     std::to_string(StaticVariables::LevelNumber), "", -1);
 }
 
 Routine SurgeryTrayManager::CallAd() {

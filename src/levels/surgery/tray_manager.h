@@ -13,6 +13,7 @@
 
 namespace sw {
 
+class ScaleTween;
 class SurgeryZoomManager;
 
 /// The numbers in which the levels' trays differ.
@@ -35,6 +36,13 @@ struct TrayRules {
   int gameplay_no_at_panel = 0;
   bool ask_for_ad = false;
   bool sparkle_scale_reset = false;
+  /// Sends the start and completion progression events.
+  bool report_progress = true;
+  float end_slide_time = 0.4f;
+  /// The played flag is set as the level ends, before the wait for the panel.
+  bool played_at_end = false;
+  /// Seconds from a release away from the target to the tray picture's return.
+  float release_swap = 0.21f;
 };
 
 class SurgeryTrayManager : public Component {
@@ -45,6 +53,8 @@ class SurgeryTrayManager : public Component {
   void Start() override;
 
   void BringTray();
+  /// The next tool arrives after the level's bring delay (the head level's close-up opening).
+  void EnableTool();
   void TrayBack();
   void GameplayEnd();
   void ShowWellDone();
@@ -53,12 +63,16 @@ class SurgeryTrayManager : public Component {
   /// A quick swell of `tool` and back.
   Routine Pop(Ref<Object> tool);
   void GoToNextLevel(bool shown);
+  /// The arriving tool's swell ends at once, at its rest scale: a press has taken `tool`.
+  void EndPulse(const Object& tool);
+
+  const TrayRules& rules() const { return rules_; }
 
   int tool_no = 0;
   Ref<Object> curr_tool;
 
  private:
-  Routine EnableTool();
+  Routine Pulse();
   Routine CallAd();
   void SlideTray(float x, float time, Ease ease);
   void PlaySound(Sound sound);
@@ -74,6 +88,9 @@ class SurgeryTrayManager : public Component {
   Ref<Object> wellDone;
   std::string nextGameplayPref;
   Ref<SurgeryZoomManager> _surgeryManager;
+  Ref<ScaleTween> pulse_;
+  Vec3 pulse_rest_{1, 1, 1};
+  bool pulse_taken_ = false;
 };
 
 /// The knee level's tray.
@@ -86,6 +103,12 @@ class ToolsManager_knee : public SurgeryTrayManager {
 class ToolsManager_2 : public SurgeryTrayManager {
  public:
   ToolsManager_2();
+};
+
+/// The head level's tray: its first tool comes once the close-up of the forehead has opened.
+class FE_FSurgery_Manager : public SurgeryTrayManager {
+ public:
+  FE_FSurgery_Manager();
 };
 
 }  // namespace sw

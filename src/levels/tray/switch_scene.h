@@ -6,14 +6,22 @@
 
 namespace sw {
 
+class SurgeryTrayManager;
+
 class SwitchScene : public Component {
  public:
   void Describe(Fields& fields) override;
+  void Start() override;
 
   Routine SwitchToZoomScene(float delay);
   Routine SwitchToCharScene(float delay);
   Routine SwitchToZoomScene_2(float delay);
   Routine SwitchToCharScene_2(float delay);
+  /// The head level's zoom button: the close-up opens behind the interface blackout and the tray
+  /// brings its first tool.
+  void SwitchtoZoom();
+  Routine SwitchToZoom_E();
+  Routine SwitchToChar_E();
 
  private:
   /// Waits, blacks the sprites out, and at full black hides one view and shows the other.
@@ -22,6 +30,8 @@ class SwitchScene : public Component {
   Ref<Object> CharaterScene;
   Ref<Object> ZoomScene;
   Ref<Object> ZoomScene2;
+  Ref<SurgeryTrayManager> _FSurgeryManager;
+  bool zoomed_ = false;
 };
 
 }  // namespace sw

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/sprite_renderer.h"
+#include "levels/surgery/tray_manager.h"
 
 namespace sw {
 
@@ -22,6 +23,19 @@ void ExpectHandBack(Player& p, std::string_view what, float from, float seconds)
   p.Until([&] { return tray && std::abs(tray->local_position.x) > 1e-4f; }, seconds + 3,
           std::string(what) + " to go back");
   ExpectClose(p, what, p.now() - from, seconds);
+}
+
+int CanvasToolNo(Player& p) {
+  auto* tray = p.engine().FindObjectOfType<SurgeryTrayManager>();
+  if (!tray) throw PlayFailure("the scene has no canvas tray");
+  return tray->tool_no;
+}
+
+void ExpectToolHandBack(Player& p, std::string_view what, float from, float seconds) {
+  const int before = CanvasToolNo(p);
+  p.Until([&] { return CanvasToolNo(p) != before; }, seconds + 3,
+          std::string(what) + " to hand back");
+  ExpectClose(p, std::string(what) + "'s hand-back", p.now() - from, seconds);
 }
 
 void UseTool(Player& p, const char* tool, const char* target, float work_seconds) {

@@ -15,6 +15,11 @@ float FrameTime(Player& p);
 void ExpectClose(Player& p, std::string_view what, float took, float seconds);
 /// Waits until the tray starts out after a tool's work begun at `from`, and checks the time.
 void ExpectHandBack(Player& p, std::string_view what, float from, float seconds);
+/// The index of the tool that a canvas level's tray is serving.
+int CanvasToolNo(Player& p);
+/// Waits until a canvas tray takes its tool back after work begun at `from`, and checks the time
+/// (the tray may still be arriving when a quick tool is done, so its count tells, not its place).
+void ExpectToolHandBack(Player& p, std::string_view what, float from, float seconds);
 /// Drags a tool onto its target and checks how long its work lasts until it is handed back.
 void UseTool(Player& p, const char* tool, const char* target, float work_seconds);
 float Alpha(Player& p, std::string_view name);

@@ -32,6 +32,7 @@ void CanvasTool::BeginDrag() {
   // Snatched again while gliding home: the glide and its picture swap are called off, so they
   // cannot pull the tool out of the hand.
   Unlink();
+  if (SurgeryTrayManager* tray = manager()) tray->EndPulse(object());
   if (tray_img) tray_img->set_enabled(false);
   if (moving_tool) moving_tool->SetActive(true);
   ShowHints(true);
@@ -48,7 +49,7 @@ void CanvasTool::Drag() {
 void CanvasTool::EndDrag() {
   if (!armed() || !held_) return;
   held_ = false;
-  GlideHome(0.21f);
+  GlideHome(manager() ? manager()->rules().release_swap : 0.21f);
   ShowHints(false);
   if (colliderWhileHeld) SetOwnCollider(false);
   OnPutBack();
