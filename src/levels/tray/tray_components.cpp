@@ -13,6 +13,7 @@
 #include "levels/tray/switch_scene.h"
 #include "levels/tray/throat/throat_tools.h"
 #include "levels/tray/tools_manager.h"
+#include "levels/tray/tweezer.h"
 #include "levels/tray/undress.h"
 
 namespace sw {
@@ -36,6 +37,8 @@ void RegisterTrayComponents(Registry& registry) {
   registry.Add<ForcepCollision>("ForcepCollision");
   registry.Add<ForcepCollision_Blood>("ForcepCollision_Blood");
   registry.Add<ForcepCollision_Stomach>("ForcepCollision_Stomach");
+  registry.Add<Stomach_Tweezer>("Stomach_Tweezer");
+  registry.Add<Stomach_HandTray>("Stomach_HandTray");
   RegisterAsthmaComponents(registry);
   RegisterEyeComponents(registry);
   RegisterThroatComponents(registry);
