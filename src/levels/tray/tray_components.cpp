@@ -2,6 +2,7 @@
 
 #include "engine/registry.h"
 #include "levels/tray/asthma/asthma_tools.h"
+#include "levels/tray/blood/blood_tools.h"
 #include "levels/tray/cotton.h"
 #include "levels/tray/dropper.h"
 #include "levels/tray/eye/eye_tools.h"
@@ -42,6 +43,7 @@ void RegisterTrayComponents(Registry& registry) {
   RegisterAsthmaComponents(registry);
   RegisterEyeComponents(registry);
   RegisterThroatComponents(registry);
+  RegisterBloodComponents(registry);
 }
 
 }  // namespace sw
