@@ -42,10 +42,12 @@ float Cut(Player& p) {
   p.Step("scalpel");
   const Vec2 down{0, p.options().size.y * 0.06f};
   float full = -1;
-  for (int stroke = 0; stroke < 60 && full < 0; ++stroke) {
-    p.Swipe("KnifeBlade", down);
-    if (cut && cut->local_scale.y >= 1) full = p.now();
-  }
+  // The finger comes off the moment the cut is full.
+  auto done = [&] {
+    if (full < 0 && cut && cut->local_scale.y >= 1) full = p.now();
+    return full >= 0;
+  };
+  for (int stroke = 0; stroke < 60 && full < 0; ++stroke) p.Swipe("KnifeBlade", down, done);
   if (full < 0) throw PlayFailure("the cut never got to its full length");
   if (!blade || !blade->untagged()) throw PlayFailure("the full cut did not send the scalpel home");
   return full;
@@ -112,8 +114,9 @@ std::vector<std::string> ReadCount(Player& p) {
 void WalkBloodCount(Player& p) {
   p.Wait(1.1f);  // the level opens from black
   p.Step("patient");
+  // The game takes the tap in the frame after it went down.
+  const float tapped = p.now() + FrameTime(p);
   p.Tap("Hand");
-  const float tapped = p.now();
   p.Until([&] { return p.Find("ZoomScene") != nullptr; }, 2, "the close-up of the arm");
   ExpectClose(p, "the switch to the arm", p.now() - tapped, 1.1f);
   p.Wait(0.4f);
