@@ -134,7 +134,7 @@ void WalkBloodCount(Player& p) {
   p.Drag("Forceps", "ForcepColl_left");
   const float held_open = p.landed_at();
   ExpectHandBack(p, "the forceps", held_open, 1.0f);
-  p.Wait(0.45f);  // open, as the view starts to black out
+  p.Wait(0.12f);  // opening, before the view blacks out
   p.Step("opened");
 
   // Inside the arm: the nearer germ first, so that nothing is touched on the way.
