@@ -76,12 +76,16 @@ objects:
   - name: {0}
     tag: TweezerCollideTag
     position: [3, 2, 1]
-    components: [SpriteRenderer: {{sprite: levels/tray/blood/germ_round}}, BoxCollider: {{size: [0.8, 0.8]}}]
+    components:
+      - SpriteRenderer: {{sprite: levels/tray/blood/germ_round}}
+      - BoxCollider: {{size: [0.8, 0.8]}}
     children: [{{name: FirstMark}}]
   - name: {1}
     tag: TweezerCollideTag
     position: [0, 2, 1]
-    components: [SpriteRenderer: {{sprite: levels/tray/blood/germ_spiky}}, BoxCollider: {{size: [0.8, 0.8]}}]
+    components:
+      - SpriteRenderer: {{sprite: levels/tray/blood/germ_spiky}}
+      - BoxCollider: {{size: [0.8, 0.8]}}
     children: [{{name: OtherMark}}]
   - name: DishHolder
     position: [0, -3]
@@ -94,8 +98,12 @@ objects:
           - Rigidbody: {{type: kinematic}}
           - Stomach_HandTray: {{tweezer: Tray/Tool}}
         children:
-          - {{name: DishFirst, active: false, components: [SpriteRenderer: {{sprite: levels/tray/blood/germ_round}}]}}
-          - {{name: DishOther, active: false, components: [SpriteRenderer: {{sprite: levels/tray/blood/germ_spiky}}]}}
+          - name: DishFirst
+            active: false
+            components: [SpriteRenderer: {{sprite: levels/tray/blood/germ_round}}]
+          - name: DishOther
+            active: false
+            components: [SpriteRenderer: {{sprite: levels/tray/blood/germ_spiky}}]
   - name: Tray
     children:
       - name: Tool
@@ -110,10 +118,18 @@ objects:
         children:
           - name: Open
             active: false
-            components: [SpriteRenderer: {{sprite: levels/tray/eye/tweezer}}, BoxCollider: {{size: [0.6, 0.6]}}]
+            components:
+              - SpriteRenderer: {{sprite: levels/tray/eye/tweezer}}
+              - BoxCollider: {{size: [0.6, 0.6]}}
             children:
-              - {{name: {2}, active: false, components: [SpriteRenderer: {{sprite: levels/tray/eye/tweezer_closed}}, BoxCollider: {{size: [0.7, 0.7]}}]}}
-              - {{name: {3}, active: false, components: [SpriteRenderer: {{sprite: levels/tray/eye/tweezer_closed}}, BoxCollider: {{size: [0.7, 0.7]}}]}}
+              - name: {2}
+                active: false
+                components: &closed
+                  - SpriteRenderer: {{sprite: levels/tray/eye/tweezer_closed}}
+                  - BoxCollider: {{size: [0.7, 0.7]}}
+              - name: {3}
+                active: false
+                components: *closed
       - name: Next
         active: false
         components: [SpriteRenderer: {{sprite: levels/tray/eye/drop}}]
@@ -311,7 +327,8 @@ objects:
             components: [SpriteRenderer: {sprite: levels/tray/blood/counter}]
             children:
               - name: blood
-                components: [SpriteRenderer: {sprite: levels/tray/blood/screen_drop, enabled: false}]
+                components:
+                  - SpriteRenderer: {sprite: levels/tray/blood/screen_drop, enabled: false}
               - name: Count
                 components: [WorldText: {text: ""}]
           - name: Tip
