@@ -22,6 +22,15 @@ bool Off(const Ref<Object>& spot) {
   return collider && !collider->enabled();
 }
 
+/// Waits until a tool on the tray can be taken, and checks when that was.
+void ExpectArmed(Player& p, const char* tool, float from, float seconds) {
+  Object& object = p.Await(tool, seconds + 3);
+  Ref<Object> armed(&object);
+  p.Until([&] { return armed && !armed->untagged(); }, seconds + 3,
+          std::string(tool) + " to be armed");
+  ExpectClose(p, std::string(tool) + " coming in", p.now() - from, seconds);
+}
+
 /// Rubs a mud spot with the cotton until it is clean; returns when it came clean.
 float Wipe(Player& p, const char* spot) {
   Ref<Object> mud(&p.Need(spot));
@@ -121,6 +130,8 @@ void WalkBloodCount(Player& p) {
   ExpectClose(p, "the switch to the arm", p.now() - tapped, 1.1f);
   p.Wait(0.4f);
   p.Step("arm");
+  // The first tool comes 2 s after the tap, and can be taken 1.3 s later.
+  ExpectArmed(p, "Cotton", tapped, 3.3f);
 
   Wipe(p, "Mud1");
   ExpectHandBack(p, "the cotton", Wipe(p, "Mud2"), 0.4f);
@@ -169,6 +180,8 @@ void WalkBloodCount(Player& p) {
   p.Until([&] { return p.Find("CharaterScene") != nullptr; }, 3, "the whole patient");
   ExpectClose(p, "the way back to the whole patient", p.now() - sampled, 6.0f);
 
+  // The counter comes after the view has changed: it can be taken 7.5 s after the sample's landing.
+  ExpectArmed(p, "Machine", sampled, 7.5f);
   // The counter is the last tool: it counts 0.0 to 3.8 in tenths, blinks the result four times
   // and goes home, and the level ends.
   p.Drag("Machine", "MachineCollider");
