@@ -7,10 +7,7 @@
 
 namespace sw {
 
-void Stomach_Tweezer::Describe(Fields& fields) {
-  fields.Required("tweezer_open", tweezer_open);
-  fields.Method("TweezerBack", &Stomach_Tweezer::TweezerBack);
-}
+void Stomach_Tweezer::Describe(Fields& fields) { fields.Required("tweezer_open", tweezer_open); }
 
 void Stomach_Tweezer::Awake() {
   _tray.Reset(engine().FindObjectOfType<Stomach_HandTray>());
@@ -69,11 +66,7 @@ Routine Stomach_Tweezer::TweezerBack() {
 
 // ---- the hand tray ----
 
-void Stomach_HandTray::Describe(Fields& fields) {
-  fields.Required("tweezer", tweezer);
-  fields.Method("TrayBack", &Stomach_HandTray::TrayBack);
-  fields.Method("EnableTweezer", &Stomach_HandTray::EnableTweezer);
-}
+void Stomach_HandTray::Describe(Fields& fields) { fields.Required("tweezer", tweezer); }
 
 void Stomach_HandTray::Awake() { _tweezer.Reset(tweezer->Get<Stomach_Tweezer>()); }
 
