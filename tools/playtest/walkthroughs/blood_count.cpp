@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/collider.h"
@@ -63,10 +64,11 @@ float Cut(Player& p) {
 }
 
 /// Moves the tweezer, which follows the finger wherever it goes, so that its part `from` comes
-/// onto `to`: the finger goes down where the tweezer is held and slides.
-void Carry(Player& p, const char* from, const char* to) {
+/// onto `to`: the finger goes down where the tweezer is held and slides, and lifts as soon as
+/// `done` holds.
+void Carry(Player& p, const char* from, const char* to, const std::function<bool()>& done = {}) {
   const Vec2 by = p.PointOf(p.Need(to)) - p.PointOf(p.Need(from));
-  p.Swipe("Tweezer", by);
+  p.Swipe("Tweezer", by, done);
 }
 
 /// Lifts a germ with the tweezer and drops it in the dish; returns when the dish took it.
@@ -74,9 +76,14 @@ float Tweeze(Player& p, const char* germ, const char* held, const char* in_dish)
   Ref<Object> dish(&p.Need("Dish"));
   p.Until([&] { return dish && dish->local_position.x < 0.05f; }, 3, "the dish to come in");
   p.Step(std::string("tweezer-") + germ);
-  Carry(p, held, "Dish");
-  p.Until([&] { return p.Find(in_dish) != nullptr; }, 2, std::string("the dish to take ") + germ);
-  return p.now();
+  float taken = -1;
+  auto in = [&] {
+    if (taken < 0 && p.Find(in_dish)) taken = p.now();
+    return taken >= 0;
+  };
+  Carry(p, held, "Dish", in);
+  p.Until(in, 2, std::string("the dish to take ") + germ);
+  return taken;
 }
 
 /// Drags the dropper onto a sore place and gives it two drops; returns when the second tap went
