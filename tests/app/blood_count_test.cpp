@@ -195,7 +195,7 @@ TEST_F(BloodCountTest, TweezerTakesNothingInALevelThatNamesNoKinds) {
   EXPECT_FALSE(engine().Find("Tool")->untagged());
 }
 
-// The whole patient with her arm, the close-up, and a first tool that waits on the tray.
+// The whole patient with his arm, the close-up, and a first tool that waits on the tray.
 constexpr const char* kArmScene = R"(
 objects:
   - name: Main Camera

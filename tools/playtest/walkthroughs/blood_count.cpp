@@ -177,7 +177,7 @@ void WalkBloodCount(Player& p) {
   const float last_tap = Inject(p, "2");
   ExpectHandBack(p, "the syringe", last_tap, 2.16f);
 
-  // The sample: full 3 s after landing, home from 4 s, and the whole girl is back at 6 s.
+  // The sample: full 3 s after landing, home from 4 s, and the whole boy is back at 6 s.
   p.Drag("BloodSyringe", "InjectionCollider");
   const float sampled = p.landed_at();
   p.Wait(3.1f);
