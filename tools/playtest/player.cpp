@@ -366,7 +366,7 @@ void Player::Hold(std::string_view target, float seconds) {
   Frame();
 }
 
-void Player::Swipe(std::string_view over, Vec2 by) {
+void Player::Swipe(std::string_view over, Vec2 by, const std::function<bool()>& stop) {
   Object& object = Await(over, 15);
   const Vec2 start = PointOf(object);
   if (Slip(0.15f)) {
@@ -378,11 +378,11 @@ void Player::Swipe(std::string_view over, Vec2 by) {
   }
   PressAt(start);
   Frame();
-  Stroke(start, start + by, 0.1f);
+  Stroke(start, start + by, 0.1f, stop);
   ReleaseAt(pointer_);
   Frame();
   // A break between two moves, never between looking and moving.
-  if (Slip(0.1f)) PauseAndResume();
+  if (!(stop && stop()) && Slip(0.1f)) PauseAndResume();
 }
 
 void Player::Steer(std::string_view stick, const std::function<std::optional<Vec2>()>& direction,

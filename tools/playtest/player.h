@@ -82,8 +82,9 @@ class Player {
   void RubWith(std::string_view tool, std::string_view target, const std::function<bool()>& done,
                float timeout = 20);
   void Hold(std::string_view target, float seconds);
-  /// A quick sideways stroke that starts over a target and moves `by` window pixels.
-  void Swipe(std::string_view over, Vec2 by);
+  /// A quick sideways stroke that starts over a target and moves `by` window pixels; a player
+  /// lifts the finger as soon as `stop` holds.
+  void Swipe(std::string_view over, Vec2 by, const std::function<bool()>& stop = {});
   /// Holds an on-screen stick and pushes it each frame the way `direction` says (x right, y up,
   /// length up to 1) until it returns nothing; fails after `timeout` seconds.
   void Steer(std::string_view stick, const std::function<std::optional<Vec2>()>& direction,

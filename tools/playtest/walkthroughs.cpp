@@ -18,6 +18,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"Eye", "Eye", WalkEye},
       {"Throat", "Throat", WalkThroat},
       {"Head", "Head", WalkHead},
+      {"BloodCount", "BloodCount", WalkBloodCount},
       // clang-format on
   };
   return all;

@@ -29,6 +29,7 @@ void WalkRibcage(Player& player);
 void WalkEye(Player& player);
 void WalkThroat(Player& player);
 void WalkHead(Player& player);
+void WalkBloodCount(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);

@@ -24,14 +24,15 @@ void Knife::OnTriggerEnter(Collider& other) {
   if (!IsTarget(other, "KnifeCollider")) return;
   auto* blade = moving_tool->Get<DragKnife>();
   if (blade && blade->hintChild) blade->hintChild->SetActive(true);
+  const KnifeLay lay = Lay();
   drag().Land(other, *moving_tool,
-              {.position = {0.77f, -1.05f, 0}, .time = 0.1f, .angle = -9.8f, .turn_time = 0.1f});
+              {.position = lay.blade, .time = 0.1f, .angle = lay.angle, .turn_time = 0.1f});
   moving_tool->local_scale = {1, 1, 1};
   moving_tool->set_tag("MoveToolTag");
   // The laid blade takes the finger; on the tray its press area would catch the tool's lifts.
   if (auto* press_area = moving_tool->Get<BoxCollider>()) press_area->set_enabled(true);
-  object().local_position = {0, 1, 0};
-  if (Object* marker = other.object().child(1)) marker->SetActive(false);
+  object().local_position = lay.tray_part;
+  if (Object* marker = other.object().child(lay.marker)) marker->SetActive(false);
   SoundController::Do(Sound::PlayCollisionSound);
 }
 

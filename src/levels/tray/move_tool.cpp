@@ -120,8 +120,10 @@ void MoveTool::Rearm() {
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
 }
 
+// Once it lies on its target, the markers that showed the way go.
 void MoveTool::Land(Collider& target, Object& moving, const LandingPose& pose) {
   Lock();
+  ShowHints(false);
   moving.SetParent(&target.object());
   target.set_enabled(false);
   StopTweens(moving);
@@ -131,9 +133,11 @@ void MoveTool::Land(Collider& target, Object& moving, const LandingPose& pose) {
              {.z = *pose.angle, .time = pose.turn_time, .ease = pose.turn_ease, .local = true});
 }
 
+// Its work is done: the markers and hands that asked for it go at once.
 Routine MoveTool::ToolBack(float delay) {
   if (handed_back_) co_return;
   handed_back_ = true;
+  ShowHints(false);
   co_await Seconds(delay);
   object().SetParent(bottom_tray.get());
   GlideHome();

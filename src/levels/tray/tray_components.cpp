@@ -2,6 +2,7 @@
 
 #include "engine/registry.h"
 #include "levels/tray/asthma/asthma_tools.h"
+#include "levels/tray/blood/blood_tools.h"
 #include "levels/tray/cotton.h"
 #include "levels/tray/dropper.h"
 #include "levels/tray/eye/eye_tools.h"
@@ -13,6 +14,7 @@
 #include "levels/tray/switch_scene.h"
 #include "levels/tray/throat/throat_tools.h"
 #include "levels/tray/tools_manager.h"
+#include "levels/tray/tweezer.h"
 #include "levels/tray/undress.h"
 
 namespace sw {
@@ -36,9 +38,12 @@ void RegisterTrayComponents(Registry& registry) {
   registry.Add<ForcepCollision>("ForcepCollision");
   registry.Add<ForcepCollision_Blood>("ForcepCollision_Blood");
   registry.Add<ForcepCollision_Stomach>("ForcepCollision_Stomach");
+  registry.Add<Stomach_Tweezer>("Stomach_Tweezer");
+  registry.Add<Stomach_HandTray>("Stomach_HandTray");
   RegisterAsthmaComponents(registry);
   RegisterEyeComponents(registry);
   RegisterThroatComponents(registry);
+  RegisterBloodComponents(registry);
 }
 
 }  // namespace sw

@@ -1,0 +1,31 @@
+// The blood-test level played by pointer at several window sizes and frame rates, also clumsily;
+// each run checks the tools' timings, the saved flag and the next scene.
+
+#include <gtest/gtest.h>
+
+#include "walkthroughs/walk_options.h"
+
+namespace sw {
+namespace {
+
+class BloodCountWalk : public ::testing::TestWithParam<WalkVariant> {};
+
+TEST_P(BloodCountWalk, Finishes) {
+  const WalkVariant& v = GetParam();
+  EXPECT_EQ(RunWalkthrough(*FindWalkthrough("BloodCount"), WalkOptions(v.size, v.fps, v.clumsy)),
+            "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, BloodCountWalk, ::testing::ValuesIn(kWalkVariants),
+                         WalkVariantName);
+
+TEST(ClumsyBloodCount, FinishesOnSeveralSeeds) {
+  for (std::uint64_t seed : {2, 3, 5, 8, 13})
+    EXPECT_EQ(
+        RunWalkthrough(*FindWalkthrough("BloodCount"), WalkOptions({1280, 720}, 60, true, seed)),
+        "")
+        << "seed " << seed;
+}
+
+}  // namespace
+}  // namespace sw
