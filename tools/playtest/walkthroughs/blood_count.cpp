@@ -128,7 +128,7 @@ std::vector<std::string> ReadCount(Player& p) {
 }  // namespace
 
 void WalkBloodCount(Player& p) {
-  p.Wait(1.1f);  // the level opens from black
+  p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   // The game takes the tap in the frame after it went down.
   const float tapped = p.now() + FrameTime(p);
