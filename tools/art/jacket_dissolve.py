@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the five pictures of the asthma boy's jacket dissolving: the jacket breaks into rounded
-tiles that shrink from its edges inward, with sparkles, then only a puff and a few sparkles are
+"""Writes the five pictures of the asthma boy's jacket dissolving: the jacket breaks into round
+bubbles that shrink from its edges inward, with sparkles, then only a puff and a few sparkles are
 left. Each picture holds what lies under the jacket, so that it covers the jacket layer.
 
     tools/art/jacket_dissolve.py     (rewrites assets/art/levels/tray/asthma/jacket_dissolve_N.svg)
@@ -20,7 +20,7 @@ STAR = "M0 -12Q1 -1 12 0 1 1 0 12 -1 1 -12 0 -1 -1 0 -12Z"
 
 
 def tiles(progress, rng_seed=7):
-    """Rounded squares of the jacket still there at `progress`: outer ones go first."""
+    """Bubbles of the jacket still there at `progress`: outer ones go first."""
     rng = random.Random(rng_seed)
     reach = math.hypot(RIGHT - CENTRE[0], BOTTOM - TOP)
     out = []
@@ -34,11 +34,10 @@ def tiles(progress, rng_seed=7):
                 side = CELL + 1
                 out.append(f'<rect x="{x - 0.5}" y="{y - 0.5}" width="{side}" height="{side}"/>')
                 continue
-            side = CELL * scale * 0.9
-            if side < 3:
+            radius = CELL * 0.62 * scale
+            if radius < 2:
                 continue
-            out.append(f'<rect x="{cx - side / 2:.1f}" y="{cy - side / 2:.1f}" width="{side:.1f}" '
-                       f'height="{side:.1f}" rx="{side * 0.22:.1f}"/>')
+            out.append(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{radius:.1f}"/>')
     return out
 
 
@@ -77,9 +76,9 @@ def picture(n):
     if n >= 4:
         parts.append(puff({4: 0.85, 5: 0.7}[n]))
     parts += sparkles([3, 6, 9, 8, 5][n - 1], seed=n)
-    what = ("the jacket starts to break into tiles" if n == 1 else
-            "the tiles shrink from the edges inward, with sparkles" if n < 4 else
-            "a few last tiles in a white puff" if n == 4 else
+    what = ("the jacket starts to break into bubbles" if n == 1 else
+            "the bubbles shrink from the edges inward, with sparkles" if n < 4 else
+            "a few last bubbles in a white puff" if n == 4 else
             "only the puff and sparkles are left; this one fades")
     return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xi="http://www.w3.org/2001/XInclude" '
             f'viewBox="0 0 520 676" width="520" height="676">\n'

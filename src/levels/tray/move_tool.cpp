@@ -141,6 +141,7 @@ Routine MoveTool::ToolBack(float delay) {
   co_await Seconds(delay);
   object().SetParent(bottom_tray.get());
   GlideHome();
+  if (ToolsManager* manager = _toolManager.get()) manager->TrayForHandBack();
   co_await Seconds(0.2f);
   ToolsManager* manager = _toolManager.get();
   if (!manager) co_return;

@@ -47,8 +47,18 @@ void ToolsManager::KeepTrayWithTool() {
   const bool working = curr_tool->untagged();
   if (working == tray_faded_) return;
   tray_faded_ = working;
-  FadeTo(*bottom_tray,
-         {.alpha = working ? 0.f : 1.f, .time = 0.3f, .local = true, .include_children = false});
+  FadeTray(working ? 0.f : 1.f);
+}
+
+void ToolsManager::TrayForHandBack() {
+  tool_armed_ = false;
+  if (!tray_faded_) return;
+  tray_faded_ = false;
+  FadeTray(1);
+}
+
+void ToolsManager::FadeTray(float alpha) {
+  FadeTo(*bottom_tray, {.alpha = alpha, .time = 0.2f, .local = true, .include_children = false});
 }
 
 void ToolsManager::SlideTray(float x, Ease ease) {
@@ -94,7 +104,7 @@ Routine ToolsManager::EnableTool() {
 }
 
 void ToolsManager::ToolOut() {
-  tool_armed_ = false;
+  TrayForHandBack();
   SoundController::Do(Sound::PlayToolArrivalSound);
   SlideTray(8, Ease::kInBack);
   tool_no += 1;
@@ -105,7 +115,7 @@ void ToolsManager::ToolOut() {
 }
 
 void ToolsManager::GameplayEnd() {
-  tool_armed_ = false;
+  TrayForHandBack();
   SlideTray(8, Ease::kInBack);
   After(1.5f, &ToolsManager::ShowWellDone);
 }

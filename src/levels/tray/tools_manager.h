@@ -30,6 +30,8 @@ class ToolsManager : public Component {
   void GameplayEnd();
   void ShowWellDone();
   void GoToNextLevel(bool shown);
+  /// The tool is on its way home: its tray shows again to take it.
+  void TrayForHandBack();
   /// Praise sound and sparkles on `target` at local position `pos`.
   void PlayFinishParticles(Object& target, Vec3 pos);
   /// The level's big sparkle, also played when a wound is opened.
@@ -44,6 +46,7 @@ class ToolsManager : public Component {
   /// While the armed tool works on the patient, its empty tray fades away; it shows again when
   /// the tool may be taken again or the next one comes.
   void KeepTrayWithTool();
+  void FadeTray(float alpha);
 
   std::vector<Ref<Object>> tools;
   Ref<Object> curr_tool;

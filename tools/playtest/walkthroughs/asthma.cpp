@@ -64,7 +64,7 @@ void WalkAsthma(Player& p) {
 
   UseTool(p, "Inhaler", "AsthmaCollider", 3.3f);
   UseTool(p, "OxygenMask", "OxygenCollider", 3);
-  p.Wait(0.3f);
+  p.Wait(0.8f);  // the praise sparkle has flown
   p.Step("better");
 
   p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");

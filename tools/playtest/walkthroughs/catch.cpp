@@ -67,7 +67,7 @@ int RestingLane(const Object& basket) {
 
 void AwaitTheGame(Player& p) {
   const float opened = p.now();
-  p.Wait(1.1f);  // the game opens from black
+  p.Wait(2.1f);  // the game opens from black, in two seconds
   p.Step("story");
   p.Until([&] { return p.Find("Spawner") != nullptr; }, 7, "the first things to fall");
   // The nurse tells the game for 5 s and walks off in 0.4 s; then things fall.

@@ -93,7 +93,7 @@ float PlayTurn(Player& p, int turn, bool right) {
 
 void AwaitTheNurse(Player& p) {
   const float opened = p.now();
-  p.Wait(1.1f);  // the game opens from black
+  p.Wait(2.1f);  // the game opens from black, in two seconds
   p.Step("story");
   p.Until([&] { return p.Find("NurseStory") == nullptr; }, 7, "the nurse to go");
   const float took = p.now() - opened;

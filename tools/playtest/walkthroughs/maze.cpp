@@ -109,7 +109,7 @@ void SteerAlong(Player& p, const Maze& maze, const std::vector<Cell>& way,
 }
 
 void AwaitTheClock(Player& p) {
-  p.Wait(1.1f);  // the game opens from black
+  p.Wait(2.1f);  // the game opens from black, in two seconds
   p.Step("story");
   p.Until([&] { return p.Find("NurseStory") == nullptr; }, 7, "the nurse to go");
 }

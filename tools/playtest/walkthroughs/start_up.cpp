@@ -1,5 +1,5 @@
-// From a first launch: the studio's logo, the main menu, the level list, the asthma level, and back
-// to the list with the next entry's flags saved.
+// From a first launch: the studio's logo, the main menu, the level list, the asthma level, and on
+// into the level that follows it, with the asthma level's flags saved.
 
 #include "engine/engine.h"
 #include "playtest/walkthroughs.h"
@@ -26,8 +26,8 @@ void WalkStartUp(Player& p) {
   p.UntilScene("Asthma", 5);
   WalkAsthma(p);
   p.ExpectPref("LevelsPlayed", 1);
-  p.Wait(1);
-  p.Step("level-list-after");
+  p.Wait(2.1f);  // the next level opens from black
+  p.Step("next-level");
 }
 
 }  // namespace sw

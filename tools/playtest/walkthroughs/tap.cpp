@@ -16,7 +16,7 @@ namespace {
 /// Waits out the nurse's story; the first germs rise 1 s after the clock starts.
 float AwaitTheHoles(Player& p) {
   const float opened = p.now();
-  p.Wait(1.1f);  // the game opens from black
+  p.Wait(2.1f);  // the game opens from black, in two seconds
   p.Step("story");
   p.Until(
       [&] {
