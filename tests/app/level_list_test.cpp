@@ -50,6 +50,17 @@ TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
        {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED,
         MyConstants::throat_PLAYED, MyConstants::BLOOD_PLAYED},
        true},
+      // The stomach level follows the head level.
+      {"Stomach",
+       6,
+       {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED,
+        MyConstants::throat_PLAYED, MyConstants::BLOOD_PLAYED},
+       false},
+      {"Stomach",
+       6,
+       {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED,
+        MyConstants::throat_PLAYED, MyConstants::BLOOD_PLAYED, MyConstants::HEAD_PLAYED},
+       true},
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.card) + " after " + std::to_string(c.played.size());

@@ -12,6 +12,8 @@
 #include "levels/tray/forceps.h"
 #include "levels/tray/knife.h"
 #include "levels/tray/needle.h"
+#include "levels/tray/stomach/stomach_cotton.h"
+#include "levels/tray/stomach/stomach_tools.h"
 #include "levels/tray/tools_manager.h"
 
 namespace sw {
@@ -635,6 +637,345 @@ TEST_F(TrayToolsTest, NeedleSewsAStitchAtEachSpotThenGoesHomeOnce) {
   EXPECT_NE(engine().Find("StitchB"), nullptr);
   EXPECT_EQ(needle.Get<Needle>()->current_collision, 2);
   EXPECT_EQ(ToolsManager::instance->tool_no, 1);
+}
+
+// ---- the stomach's own tools ----
+
+constexpr const char* kLaserScene = R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {size: 5}]
+  - name: BugA
+    tag: LaserColliderTag
+    position: [2, 2, 1]
+    components: [BoxCollider: {size: [0.8, 0.8]}]
+    children:
+      - name: BugAPicture
+        components: [SpriteRenderer: {sprite: levels/tray/eye/germ}]
+      - name: BugAMark
+  - name: BugB
+    tag: LaserColliderTag
+    position: [2, -2, 1]
+    components: [BoxCollider: {size: [0.8, 0.8]}]
+    children:
+      - name: BugBPicture
+        components: [SpriteRenderer: {sprite: levels/tray/eye/germ}]
+      - name: BugBMark
+  - name: Away
+    position: [-1, 0]
+  - name: Tray
+    children:
+      - name: Tool
+        tag: MoveToolTag
+        position: [-3, 0]
+        components:
+          - SpriteRenderer: {sprite: levels/tray/stomach/laser}
+          - BoxCollider: {size: [1, 2.5]}
+          - Rigidbody: {type: kinematic}
+          - MoveTool: {returnPosition: [-3, 0, 0], movingCollider: [Tray/Tool/Tip]}
+          - Stomach_Laser: {beam: Tray/Tool/LaserPicture/Beam, total_collisions: 2}
+        children:
+          - name: LaserPicture
+            active: false
+            components: [SpriteRenderer: {sprite: levels/tray/stomach/laser}]
+            children:
+              - name: Beam
+                components: [SpriteRenderer: {sprite: levels/tray/stomach/beam, enabled: false}]
+          - name: Tip
+            components: [BoxCollider: {size: [0.4, 0.4]}]
+      - name: Next
+        active: false
+        components: [SpriteRenderer: {sprite: levels/tray/eye/drop}]
+  - prefab: shared/progress_bar
+)";
+
+// A bug fades a tenth every 0.2 s under the laser and is gone after 2 s of it; leaving it stops
+// the zapping, coming back goes on from where it was, and a gone bug is not counted again.
+TEST_F(TrayToolsTest, LaserZapsABugAwayInTwoSecondsOfHoldingAndCountsItOnce) {
+  MakeGame();
+  LoadScene(std::string(kLaserScene) + kLevelKit, "Stomach");
+  Run(0.1f);
+  auto alpha = [&](const char* bug) {
+    return engine().Find(bug)->Get<SpriteRenderer>()->color().a;
+  };
+  auto& laser = *engine().Find("Tool")->Get<Stomach_Laser>();
+  Press("Tool");
+  MoveOnto("BugA");
+  Run(0.3f);  // the first zap has landed
+  const float zapped = alpha("BugAPicture");
+  EXPECT_LT(zapped, 1);
+  Run(1);  // five more
+  EXPECT_NEAR(zapped - alpha("BugAPicture"), 0.5f, 1e-4);
+  MoveOnto("Away");
+  const float left_at = alpha("BugAPicture");
+  Run(1);
+  EXPECT_EQ(alpha("BugAPicture"), left_at);
+  EXPECT_FALSE(engine().Find("Beam")->Get<SpriteRenderer>()->enabled());
+  MoveOnto("BugA");
+  Run(1.2f);
+  EXPECT_LE(alpha("BugAPicture"), 0);
+  EXPECT_EQ(laser.total_killed, 1);
+  EXPECT_FALSE(engine().Find("BugA")->Get<Collider>()->enabled());
+  Run(0.6f);
+  // Half the bar: ten zaps of 0.1 over two bugs.
+  const Image* fill = engine().Find("ProgressBar/Bar/Fill")->Get<Image>();
+  EXPECT_NEAR(fill->fill_amount(), 0.5f, 1e-3);
+  MoveOnto("Away");
+  MoveOnto("BugA");
+  Run(0.5f);
+  EXPECT_EQ(laser.total_killed, 1);
+  EXPECT_FALSE(engine().Find("Tool")->untagged());
+  MoveOnto("BugB");
+  Run(2.3f);
+  EXPECT_EQ(laser.total_killed, 2);
+  EXPECT_TRUE(engine().Find("Tool")->untagged());
+  Release();
+  Run(1);
+  EXPECT_EQ(ToolsManager::instance->tool_no, 1);
+}
+
+constexpr const char* kTummyCottonScene = R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {size: 5}]
+  - name: Dirt
+    tag: CottonColliderTag
+    position: [2, 0, 1]
+    components: [SpriteRenderer: {sprite: levels/tray/eye/speck}, BoxCollider: {size: [1.5, 1.5]}]
+    children:
+      - name: DirtMark
+  - name: Tray
+    children:
+      - name: Tool
+        tag: MoveToolTag
+        position: [-3, 0]
+        components:
+          - SpriteRenderer: {sprite: levels/tray/stomach/cotton_jar}
+          - BoxCollider: {size: [1.5, 1.5]}
+          - Stomach_Cotton: {returnPosition: [0, 0, 0], movingCollider: [Tray/Tool/Bud]}
+        children:
+          - name: Bud
+            active: false
+            components:
+              - SpriteRenderer: {sprite: levels/tray/stomach/cotton_bud}
+              - BoxCollider: {size: [0.3, 0.3]}
+              - Rigidbody: {type: kinematic}
+              - Stomach_CottonCollision: {returnPosition: [0, 0, 0], tray_cotton: Tray/Tool, total_collisions: 1}
+      - name: Next
+        active: false
+        components: [SpriteRenderer: {sprite: levels/tray/eye/drop}]
+  - prefab: shared/progress_bar
+)";
+
+// Only a bud that keeps moving wipes: each rub of more than 0.2 units takes 0.2 off the spot, and
+// the rub after it is below 0.4 cleans it; then the bud goes back into its jar.
+TEST_F(TrayToolsTest, TummyCottonWipesOnlyWhileItMovesAndCleansASpotOnTheFifthRub) {
+  MakeGame();
+  LoadScene(std::string(kTummyCottonScene) + kLevelKit, "Stomach");
+  Run(0.1f);
+  Object& dirt = *engine().Find("Dirt");
+  auto alpha = [&] { return dirt.Get<SpriteRenderer>()->color().a; };
+  Press("Tool");
+  MoveOnto("Dirt");
+  const float arrived = alpha();
+  Run(0.5f);  // held still
+  EXPECT_EQ(alpha(), arrived);
+  const Vec2 centre = Screen("Dirt");
+  const float unit = engine().view().window_size().y / 10;  // pixels a unit
+  float expected = arrived;
+  bool right = true;
+  while (dirt.Get<Collider>()->enabled() && expected > 0.1f) {
+    engine().input().PointerMove(centre + Vec2{right ? 0.3f * unit : -0.3f * unit, 0});
+    right = !right;
+    Run(0.05f);
+    if (expected >= 0.4f) {
+      expected -= 0.2f;
+      EXPECT_NEAR(alpha(), expected, 1e-4);
+    } else {
+      expected = 0;
+    }
+  }
+  EXPECT_FALSE(dirt.Get<Collider>()->enabled());
+  EXPECT_EQ(engine().Find("Bud")->Get<Stomach_CottonCollision>()->current_collision, 1);
+  EXPECT_TRUE(engine().Find("Tool")->untagged());
+  Release();
+  Run(1);
+  EXPECT_EQ(ToolsManager::instance->tool_no, 1);
+}
+
+constexpr const char* kStickScene = R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {size: 5}]
+  - name: Flaps
+    position: [2, 0, 1]
+    children:
+      - name: tissue_left
+        position: [-1, 0]
+        components: [BoxCollider: {size: [1, 2], enabled: false}]
+        children: [{name: LeftMark, active: false}]
+      - name: tissue_right
+        position: [1, 0]
+        components: [BoxCollider: {size: [1, 2], enabled: false}]
+        children: [{name: RightMark, active: false}]
+  - name: Away
+    position: [-1, -4]
+  - name: PullHint
+    active: false
+  - name: Tray
+    children:
+      - name: Tool
+        tag: MoveToolTag
+        position: [-3, 0]
+        components:
+          - SpriteRenderer: {sprite: levels/surgery/ribcage/stick}
+          - BoxCollider: {size: [1, 2]}
+          - Rigidbody: {type: kinematic}
+          - Stomach_Stick:
+              returnPosition: [-3, 0, 0]
+              hints: [Flaps/tissue_left/LeftMark, Flaps/tissue_right/RightMark]
+              movingCollider: [Tray/Tool/Stick/Laid]
+              stick_inpos: Tray/Tool/Stick/Laid
+              colliders: [Flaps/tissue_left, Flaps/tissue_right]
+              dragHint: PullHint
+        children:
+          - name: Stick
+            active: false
+            components: [SpriteRenderer: {sprite: levels/surgery/ribcage/stick}]
+            children:
+              - name: Laid
+                components:
+                  - SpriteRenderer: {sprite: levels/surgery/ribcage/stick_pull, enabled: false}
+                  - BoxCollider: {size: [0.5, 0.5]}
+                  - StickDrag: {tray_stick: Tray/Tool, moving_tool: Tray/Tool/Stick}
+      - name: Next
+        active: false
+        components: [SpriteRenderer: {sprite: levels/tray/eye/drop}]
+)";
+
+// The stick takes the flaps in turn: dropped short or over the other flap it comes back and the
+// same flap is offered again; laid, a tap on it pulls the flap aside, and after both it goes home.
+TEST_F(TrayToolsTest, StickPullsTheLeftFlapThenTheRightAndOnlyThenGoesHome) {
+  MakeGame();
+  LoadScene(std::string(kStickScene) + kLevelKit, "Stomach");
+  Run(0.1f);
+  Object& tool = *engine().Find("Tool");
+  Press("Tool");
+  EXPECT_NE(engine().Find("LeftMark"), nullptr);
+  EXPECT_EQ(engine().Find("RightMark"), nullptr);
+  MoveOnto("Away");
+  MoveOnto("tissue_right");  // not its turn
+  EXPECT_FALSE(tool.untagged());
+  MoveOnto("Away");
+  Release();
+  EXPECT_EQ(engine().Find("LeftMark"), nullptr);
+  EXPECT_FALSE(engine().Find("tissue_left")->Get<Collider>()->enabled());
+  struct Side {
+    const char* flap;
+    float x;       // where the stick holds it
+    float mirror;  // its x scale
+    float pulled;  // where the flap goes
+  } sides[] = {{"tissue_left", 0.6f, 1, -5}, {"tissue_right", -0.75f, -1, 6}};
+  for (const Side& side : sides) {
+    Press("Tool");
+    MoveOnto(side.flap);
+    ASSERT_TRUE(tool.untagged()) << side.flap;
+    Release();
+    Object& stick = *engine().Find("Stick");
+    EXPECT_EQ(stick.parent(), engine().Find(side.flap)) << side.flap;
+    EXPECT_NEAR(stick.local_position.x, side.x, 1e-3) << side.flap;
+    EXPECT_NEAR(stick.local_position.y, 1.5f, 1e-3) << side.flap;
+    EXPECT_EQ(stick.local_scale.x, side.mirror) << side.flap;
+    EXPECT_NE(engine().Find("PullHint"), nullptr) << side.flap;
+    Press("Laid");
+    Release();
+    Run(1);
+    EXPECT_NEAR(engine().Find(side.flap)->local_position.x, side.pulled, 1e-3) << side.flap;
+    EXPECT_EQ(engine().Find("PullHint"), nullptr) << side.flap;
+    // Home after the second flap only.
+    EXPECT_EQ(ToolsManager::instance->tool_no, &side == &sides[1] ? 1 : 0) << side.flap;
+  }
+}
+
+std::string GlueScene(int points) {
+  std::string row;
+  for (int i = 1; i <= points; ++i)
+    row += fmt::format(R"(
+          - name: Point{0}
+            tag: GlueColliderTag
+            position: [{1}, 0]
+            components:
+              - SpriteRenderer: {{sprite: levels/tray/stomach/glue_dot, enabled: false}}
+              - BoxCollider: {{size: [0.3, 0.3]}}
+            children:
+              - name: Point{0}Guide
+                components: [SpriteRenderer: {{sprite: levels/tray/stomach/glue_dot}}]
+)",
+                       i, -3 + 0.5f * static_cast<float>(i));
+  return fmt::format(R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {{size: 5}}]
+  - name: Views
+    components: [SwitchScene: {{CharaterScene: Char, ZoomScene: Zoom}}]
+  - name: Char
+    active: false
+  - name: Zoom
+    children:
+      - name: Closed
+        components: [SpriteRenderer: {{sprite: levels/tray/stomach/stomach_full, color: [1, 1, 1, 0]}}]
+      - name: Row
+        position: [0, 2, 1]
+        children:{0}
+  - name: Tray
+    children:
+      - name: Tool
+        tag: MoveToolTag
+        position: [-3, -3]
+        components:
+          - SpriteRenderer: {{sprite: levels/tray/stomach/glue_tube}}
+          - BoxCollider: {{size: [1, 2.5]}}
+          - Rigidbody: {{type: kinematic}}
+          - MoveTool: {{returnPosition: [-3, -3, 0], movingCollider: [Tray/Tool/Tip]}}
+          - Stomach_Glue: {{stomach_full: Zoom/Closed, glue_colliders: Zoom/Row}}
+        children:
+          - name: GluePicture
+            active: false
+            components: [SpriteRenderer: {{sprite: levels/tray/stomach/glue_tube}}]
+          - name: Tip
+            components: [BoxCollider: {{size: [0.3, 0.3]}}]
+      - name: Next
+        active: false
+        components: [SpriteRenderer: {{sprite: levels/tray/eye/drop}}]
+  - prefab: shared/sprite_fade
+)",
+                     row);
+}
+
+// The glue needs all thirteen points: twelve leave it in the hand; the thirteenth closes the
+// stomach, hands back and takes the view back to the patient.
+TEST_F(TrayToolsTest, GlueClosesTheStomachOnlyAtItsThirteenthPoint) {
+  for (int points : {12, 13}) {
+    MakeGame();
+    LoadScene(GlueScene(points) + kLevelKit, "Stomach");
+    Run(0.1f);
+    // Held on to: the view that holds it may be hidden by the view change.
+    Ref<Object> closed(engine().Find("Closed"));
+    Press("Tool");
+    for (int i = 1; i <= points; ++i) MoveOnto(fmt::format("Point{}", i));
+    EXPECT_FALSE(
+        engine().Find(fmt::format("Point{}Guide", points))->Get<SpriteRenderer>()->enabled());
+    EXPECT_EQ(engine().Find("Tool")->untagged(), points == 13) << points;
+    Release();
+    Run(2.3f);
+    EXPECT_EQ(ToolsManager::instance->tool_no, points == 13 ? 1 : 0) << points;
+    EXPECT_EQ(engine().Find("Char") != nullptr, points == 13) << points;
+    EXPECT_NEAR(closed->Get<SpriteRenderer>()->color().a, points == 13 ? 1 : 0, 1e-3) << points;
+  }
 }
 
 }  // namespace

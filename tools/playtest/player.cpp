@@ -366,6 +366,57 @@ void Player::Hold(std::string_view target, float seconds) {
   Frame();
 }
 
+void Player::HoldWith(std::string_view tool_name, std::string_view target_name,
+                      const std::function<bool()>& done, float timeout) {
+  Ref<Object> tool(&Await(tool_name, 15));
+  Until([&] { return tool && !tool->untagged() && Pressable(*tool); }, 15,
+        "'" + std::string(tool_name) + "' to be armed on the tray");
+  const Vec2 start = PointOf(*tool);
+  PressAt(start);
+  Frame();
+  Object& target = Need(target_name);
+  const Ref<Object> end(const_cast<Object*>(&WorkingEnd(*tool)));
+  const Vec2 over = PointOf(target) + (pointer_ - PointOf(end ? *end : *tool));
+  Stroke(start, over, 0.5f, done);
+  const float stop = now() + timeout;
+  while (!done()) {
+    if (now() > stop)
+      Fail("holding '" + std::string(tool_name) + "' over '" + std::string(target_name) +
+           "' did not finish");
+    MoveTo(over);
+    Frame();
+  }
+  ReleaseAt(pointer_);
+  Frame();
+}
+
+void Player::DragThrough(std::string_view tool_name, const std::vector<std::string>& targets) {
+  Ref<Object> tool(&Await(tool_name, 15));
+  Until([&] { return tool && !tool->untagged() && Pressable(*tool); }, 15,
+        "'" + std::string(tool_name) + "' to be armed on the tray");
+  PressAt(PointOf(*tool));
+  Frame();
+  const Ref<Object> end(const_cast<Object*>(&WorkingEnd(*tool)));
+  // A player stops once the tool has done its job and locked.
+  landed_at_ = -1;
+  auto done = [&] {
+    if (tool && tool->untagged() && landed_at_ < 0) landed_at_ = now();
+    return landed_at_ >= 0;
+  };
+  for (const std::string& name : targets) {
+    if (done()) break;
+    Object& target = Need(name);
+    const Vec2 over = PointOf(target) + (pointer_ - PointOf(end ? *end : *tool));
+    Stroke(pointer_, over, 0.25f, done);
+    // A moment's hesitation, the tool still in hand.
+    if (Slip(0.2f))
+      for (const float until = now() + 0.3f; now() < until && !done();) Frame();
+  }
+  for (const float until = now() + 0.1f; now() < until && !done();) Frame();
+  ReleaseAt(pointer_);
+  Frame();
+}
+
 void Player::Swipe(std::string_view over, Vec2 by, const std::function<bool()>& stop) {
   Object& object = Await(over, 15);
   const Vec2 start = PointOf(object);

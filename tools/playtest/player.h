@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -82,6 +83,12 @@ class Player {
   void RubWith(std::string_view tool, std::string_view target, const std::function<bool()>& done,
                float timeout = 20);
   void Hold(std::string_view target, float seconds);
+  /// Takes `tool` from the tray and holds its working end still over `target` until `done`.
+  void HoldWith(std::string_view tool, std::string_view target, const std::function<bool()>& done,
+                float timeout = 10);
+  /// Takes `tool` from the tray and draws its working end over each target in turn; landed_at()
+  /// tells when the tool locked.
+  void DragThrough(std::string_view tool, const std::vector<std::string>& targets);
   /// A quick sideways stroke that starts over a target and moves `by` window pixels; a player
   /// lifts the finger as soon as `stop` holds.
   void Swipe(std::string_view over, Vec2 by, const std::function<bool()>& stop = {});

@@ -19,6 +19,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"Throat", "Throat", WalkThroat},
       {"Head", "Head", WalkHead},
       {"BloodCount", "BloodCount", WalkBloodCount},
+      {"Stomach", "Stomach", WalkStomach},
       // clang-format on
   };
   return all;

@@ -30,6 +30,7 @@ void WalkEye(Player& player);
 void WalkThroat(Player& player);
 void WalkHead(Player& player);
 void WalkBloodCount(Player& player);
+void WalkStomach(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);

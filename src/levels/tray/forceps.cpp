@@ -27,6 +27,20 @@ void ForcepHalf::Awake() {
   _toolManager.Reset(engine().FindObjectOfType<ToolsManager>());
 }
 
+void ForcepHalf::OnMouseDown() {
+  passed_on_ = _forcep && object().parent() == &forceps().object();
+  if (passed_on_) forceps().OnMouseDown();
+}
+
+void ForcepHalf::OnMouseDrag() {
+  if (passed_on_ && _forcep) forceps().OnMouseDrag();
+}
+
+void ForcepHalf::OnMouseUp() {
+  if (passed_on_ && _forcep) forceps().OnMouseUp();
+  passed_on_ = false;
+}
+
 bool ForcepHalf::Snaps(const Collider& other, std::string_view first, std::string_view first_spot,
                        std::string_view second, std::string_view second_spot) const {
   if (!_forcep || forceps().object().untagged() || !forceps().held()) return false;

@@ -45,6 +45,12 @@ struct ForcepSnap {
 
 /// A half of the forceps: snaps onto the spot named for it while it is in the player's hand.
 class ForcepHalf : public Component {
+ public:
+  // A half still on its way home lies over the tray: a press on it takes the forceps.
+  void OnMouseDown() override;
+  void OnMouseDrag() override;
+  void OnMouseUp() override;
+
  protected:
   void Awake() override;
   /// True when `other` is this half's spot and the half is held: the first half names
@@ -60,6 +66,7 @@ class ForcepHalf : public Component {
  private:
   Ref<Forceps> _forcep;
   Ref<ToolsManager> _toolManager;
+  bool passed_on_ = false;
 };
 
 /// The eye level's forceps: the halves hold the eyelids, which open wide, and what troubles the

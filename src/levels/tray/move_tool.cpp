@@ -106,11 +106,14 @@ void MoveTool::SwapPictures() {
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
 }
 
+// Out of the player's hand for good, it no longer points at targets: its release will not come
+// to hide them.
 void MoveTool::Lock() {
   Cancel(&MoveTool::ChangeImages);
   StopTweens(Follower());
   object().set_tag(std::string(Object::kUntagged));
   held_ = false;
+  ShowHints(false);
 }
 
 // Its working end waits for the next lift: live, it would take the presses meant for the tool.

@@ -83,6 +83,8 @@ class MoveTool : public Component {
   std::vector<Ref<Object>> hints;
   Ref<Drawable> tray_img;
   bool canMove = false;
+  /// The moving picture's rest scale.
+  Vec3 scale{1, 1, 1};
 
  private:
   void GlideHome();
@@ -92,7 +94,6 @@ class MoveTool : public Component {
   float end_rot = 0;
   std::vector<Ref<Collider>> movingCollider;
   Ref<Object> bottom_tray;
-  Vec3 scale{1, 1, 1};
   Ref<ToolsManager> _toolManager;
   bool held_ = false;
   bool handed_back_ = false;

@@ -11,6 +11,7 @@
 #include "levels/tray/knife.h"
 #include "levels/tray/move_tool.h"
 #include "levels/tray/needle.h"
+#include "levels/tray/stomach/stomach_tools.h"
 #include "levels/tray/switch_scene.h"
 #include "levels/tray/throat/throat_tools.h"
 #include "levels/tray/tools_manager.h"
@@ -44,6 +45,7 @@ void RegisterTrayComponents(Registry& registry) {
   RegisterEyeComponents(registry);
   RegisterThroatComponents(registry);
   RegisterBloodComponents(registry);
+  RegisterStomachComponents(registry);
 }
 
 }  // namespace sw
