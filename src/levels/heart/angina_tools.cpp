@@ -88,6 +88,7 @@ void ANG_rod::Describe(Fields& fields) {
   fields.Required("pumpCover", pumpCover);
   fields.Optional("donePopup", donePopup);
   fields.Optional("pumpHint", pumpHint);
+  fields.Optional("okHint", okHint);
   fields.Optional("worriedFace", worriedFace);
   fields.Optional("happyFace", happyFace);
   fields.Method("StrechGandagi", &ANG_rod::StrechGandagi);
@@ -144,10 +145,12 @@ Routine ANG_rod::PumpScaleDown() {
   co_await Seconds(0.7f);
   pumpObj->local_scale = {0, 0, 0};
   ShowImage(okButton.get(), true);
+  if (okHint) okHint->SetActive(true);
 }
 
 void ANG_rod::CompressGandagi() {
   ShowImage(okButton.get(), false);
+  if (okHint) okHint->SetActive(false);
   SoundController_Portrait2D::Do(PortraitSound::ReleaseBalloon);
   ScaleTo(*baloon, {.scale = Vec3{0.29f, 1, 1}, .time = 1, .ease = Ease::kLinear, .local = true});
   // The mesh tube stays in the artery when the rod withdraws.

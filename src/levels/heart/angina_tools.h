@@ -63,6 +63,7 @@ class ANG_rod : public TrayTool {  // NOLINT(readability-identifier-naming)
   Ref<Object> pumpCover;
   Ref<Object> donePopup;
   Ref<Object> pumpHint;
+  Ref<Object> okHint;
   Ref<Object> worriedFace;
   Ref<Object> happyFace;
   Ref<Object> rod_collider;
