@@ -1,5 +1,7 @@
 #include "levels/heart/blood_pressure.h"
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/tween.h"
 #include "engine/tween_components.h"
