@@ -161,14 +161,20 @@ namespace {
 /// Reads the fields that a map names; all-or-nothing checks are the caller's.
 class RecordReader : public Fields {
  public:
-  RecordReader(const DataNode& node, LoadContext& context) : node_(node), context_(context) {}
-  std::set<std::string, std::less<>> used;
+  using Keys = std::set<std::string, std::less<>>;
+  /// `skip` names fields that a later layer sets: they count as used here but are not read, so
+  /// that what this layer would leave behind (a list's references waiting to be resolved) never
+  /// meets what replaces it.
+  RecordReader(const DataNode& node, LoadContext& context, const Keys* skip = nullptr)
+      : node_(node), context_(context), skip_(skip) {}
+  Keys used;
   std::vector<std::string> missing;
 
  protected:
   void Visit(std::string_view name, void* value, const FieldOps* ops, bool required) override {
     if (auto child = node_.Get(name)) {
       used.emplace(name);
+      if (skip_ && skip_->contains(name)) return;
       ops->read(*child, value, context_);
     } else if (required) {
       missing.emplace_back(name);
@@ -178,6 +184,7 @@ class RecordReader : public Fields {
  private:
   const DataNode& node_;
   LoadContext& context_;
+  const Keys* skip_;
 };
 
 class Remapper : public Fields {
@@ -210,11 +217,19 @@ void ReadFields(const std::vector<std::pair<DataNode, Object*>>& layers,
                 const DataNode& where, const std::set<std::string, std::less<>>& accepted) {
   std::set<std::string, std::less<>> used;
   std::set<std::string, std::less<>> missing;
+  // The keys that each layer's successors set.
+  std::vector<RecordReader::Keys> later(layers.size());
+  for (std::size_t i = layers.size(); i-- > 1;) {
+    later[i - 1] = later[i];
+    if (layers[i].first.IsMap())
+      for (const std::string& key : layers[i].first.Keys()) later[i - 1].insert(key);
+  }
   bool first = true;
-  for (const auto& [layer, ns] : layers) {
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const auto& [layer, ns] = layers[i];
     context.set_namespace(ns);
     if (!layer.IsMap() && !layer.IsNull()) layer.Fail("expected a map of fields");
-    RecordReader reader(layer, context);
+    RecordReader reader(layer, context, &later[i]);
     describe(reader);
     for (const std::string& key : layer.Keys())
       if (!reader.used.contains(key) && !accepted.contains(key))

@@ -3,6 +3,8 @@
 
 #include "shell/level_list.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "game_fixture.h"
 #include "shell/level_flow.h"
@@ -61,12 +63,23 @@ TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
        {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED,
         MyConstants::throat_PLAYED, MyConstants::BLOOD_PLAYED, MyConstants::HEAD_PLAYED},
        true},
+      // The heart course: the angina level after the stomach level, each check-up after the
+      // level that leads to it or behind its unlock key.
+      {"Angina_Char1", 7, {MyConstants::ASTHMA_PLAYED}, false},
+      {"Angina_Char1", 7, {MyConstants::ASTHMA_PLAYED, MyConstants::STOMACH_PLAYED}, true},
+      {"SurgeryPreperation_5", 8, {MyConstants::kanch_foot}, true},
+      {"SurgeryPreperation_4", 9, {MyConstants::footSurgery}, true},
+      {"CheckUp_Repair", 10, {MyConstants::heart_angina_played}, false},
+      {"CheckUp_Repair", 10, {MyConstants::LEVEL_4_UNLOCK}, true},
+      {"CheckUp_Exchange", 11, {MyConstants::LEVEL_5_UNLOCK}, true},
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.card) + " after " + std::to_string(c.played.size());
     MakeGame();
     for (const char* flag : c.played) MyUtils::SetInt(flag, 1);
-    MyUtils::SetInt(MyConstants::LEVELS_PLAYED, static_cast<int>(c.played.size()));
+    // So many levels played that the hand points at this card when it is open.
+    const int played = static_cast<int>(c.played.size());
+    MyUtils::SetInt(MyConstants::LEVELS_PLAYED, c.open ? c.entry : std::min(played, c.entry - 1));
     engine().LoadScene("SelectionScreen");
     Run(3.5f);
     ASSERT_NE(Card(c.card), nullptr) << what;

@@ -16,11 +16,13 @@ class Part : public Component {
     fields.Optional("target", target);
     fields.Optional("corners", corners);
     fields.Optional("label", label);
+    fields.Optional("targets", targets);
   }
   float size = 0;
   Ref<Object> target;
   std::array<Vec2, 2> corners{};
   std::string label;
+  std::vector<Ref<Object>> targets;
 };
 
 class LoaderTest : public testing::EngineTest {
@@ -94,6 +96,32 @@ objects:
   Part* button = panel->FindChild("Button")->Get<Part>();
   EXPECT_EQ(button->size, 2);
   EXPECT_EQ(button->label, "big");
+}
+
+// A longer list in the override replaces the prefab's whole; the prefab's own entries, still
+// waiting to be resolved, must not be written into the storage the longer list moved away from
+// (the sanitizer build sees that write; the others may crash later, or not at all).
+TEST_F(LoaderTest, OverrideReplacesAListOfReferences) {
+  Write("prefabs/tray.yaml", R"(
+name: Tray
+components: [Part: {size: 1, targets: [A]}]
+children:
+  - name: A
+  - name: B
+  - name: C
+)");
+  Engine& engine = Start({{"Main", R"(
+objects:
+  - prefab: tray
+    components: [Part: {targets: [Tray/C, Tray/B, Tray/A, Tray/B]}]
+)"}},
+                         [](Registry& r) { r.Add<Part>("Part"); });
+  Object* tray = engine.Find("Tray");
+  ASSERT_NE(tray, nullptr);
+  const auto& targets = tray->Get<Part>()->targets;
+  ASSERT_EQ(targets.size(), 4u);
+  const char* expected[] = {"C", "B", "A", "B"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(targets[i].get(), tray->FindChild(expected[i])) << i;
 }
 
 TEST_F(LoaderTest, PrefabCopiedInCodeResolvesInsideItself) {

@@ -300,8 +300,9 @@ void Player::Drag(std::string_view tool_name, std::string_view target_name) {
   } else {
     Stroke(start, goal, 0.5f, landed);
   }
-  // Holds there until the tool has landed.
-  const float end = now() + 2;
+  // Holds there until the tool has landed; a tool that works while held (a bar filling under it)
+  // settles only after a few seconds.
+  const float end = now() + 4;
   while (!landed() && now() < end) {
     MoveTo(goal_now());
     Frame();

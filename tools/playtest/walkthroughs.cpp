@@ -20,6 +20,11 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"Head", "Head", WalkHead},
       {"BloodCount", "BloodCount", WalkBloodCount},
       {"Stomach", "Stomach", WalkStomach},
+      {"Angina_Char1", "Angina_Char1", WalkAngina},
+      {"SurgeryPreperation_5", "SurgeryPreperation_5", WalkHeartBlockCheckUp},
+      {"SurgeryPreperation_4", "SurgeryPreperation_4", WalkValveCheckUp},
+      {"CheckUp_Repair", "CheckUp_Repair", WalkRepairCheckUp},
+      {"CheckUp_Exchange", "CheckUp_Exchange", WalkExchangeCheckUp},
       // clang-format on
   };
   return all;

@@ -14,6 +14,11 @@
 #include "shell/sound_controller.h"
 
 namespace sw {
+namespace {
+
+constexpr const char* kOperation = "5_HeartTransplant";
+
+}  // namespace
 
 void SP_Manager::Describe(Fields& fields) {
   HeartTray::Describe(fields);
@@ -22,6 +27,8 @@ void SP_Manager::Describe(Fields& fields) {
   fields.Required("levels", levels);
   fields.Method("ChangeScene", &SP_Manager::ChangeScene);
   fields.Method("ShowFinishPopUp", &SP_Manager::ShowFinishPopUp);
+  fields.Method("ToolsBack", &SP_Manager::ToolsBack);
+  fields.Method("ShowWellDonePopup", &SP_Manager::ShowWellDonePopup);
 }
 
 // The variant is written before any start step runs, so that a thermometer that names its own
@@ -65,8 +72,19 @@ Routine SP_Manager::ChangeScene_E() {
   if (Fade* fade = Fade::_Fade.get()) fade->FadeIn();
   co_await Seconds(1);
   Exit::stopAtLoading = true;
-  engine().LoadScene("5_HeartTransplant");
+  // Without the operation on the build list the patient goes back to the level list.
+  const bool known = engine().build_list().IndexOf(kOperation) >= 0;
+  engine().LoadScene(known ? kOperation : "SelectionScreen");
 }
+
+// The syringe and the cloth come between the thermometer and the sugar tester of the longer
+// check-ups: the syringe's slot is 4, the cloth's 5 and the tester's 6.
+Routine SP_Manager::ToolsBack() {
+  EnableTool(5);
+  co_return;
+}
+
+void SP_Manager::ShowWellDonePopup() { EnableTool(6); }
 
 void SP_Manager::ShowFinishPopUp() {
   if (well_done)

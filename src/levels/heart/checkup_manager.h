@@ -25,6 +25,10 @@ class SP_Manager : public HeartTray {  // NOLINT(readability-identifier-naming)
   void PlayFinishParticles(Object& target);
   void ChangeScene();
   void ShowFinishPopUp();
+  /// The syringe is back in the tray: the cloth comes next.
+  Routine ToolsBack();
+  /// The cloth has wiped the arm: the sugar tester comes next.
+  void ShowWellDonePopup();
 
  protected:
   Object* UsedTool(int tool_no) const override;

@@ -60,6 +60,7 @@ class HoldTool : public TrayTool {
 
 class SP_Oxygen : public HoldTool {  // NOLINT(readability-identifier-naming)
  public:
+  SP_Oxygen() { target = "OxygenCollider"; }
   void Describe(Fields& fields) override;
 
  protected:
@@ -76,6 +77,7 @@ class SP_ECG;
 
 class SP_Steth : public HoldTool {  // NOLINT(readability-identifier-naming)
  public:
+  SP_Steth() { target = "StethCollider"; }
   void Describe(Fields& fields) override;
   void Start() override;
   Routine StethBack();

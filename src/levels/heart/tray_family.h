@@ -35,70 +35,49 @@ struct TrayGlide {
   bool keep_y = true;
 };
 
+// Each field's default is the check-up tray's; the other families name only how they differ.
 struct TrayFamily {
-  const char* unlock_tag;
+  const char* unlock_tag = "MoveToolTag";
   /// The slot itself is the tool (valve), rather than its first child.
-  bool slot_is_tool;
+  bool slot_is_tool = false;
   /// Delay from the unlock to the slide-in; the tool can be dragged at once.
-  float slide_delay;
-  TrayGlide slide_in;
-  ArrivalSound arrival;
+  float slide_delay = 0.5f;
+  TrayGlide slide_in{};
+  ArrivalSound arrival = ArrivalSound::kNone;
   /// The manager moves the used tool out at the next unlock (otherwise the tool's own hand-back).
-  bool manager_moves_out;
-  TrayGlide leave;
+  bool manager_moves_out = true;
+  TrayGlide leave{.x = 500, .time = 0.3f, .ease = Ease::kInBack, .delay = 0.26f};
   /// A drag moves the tool only once a drag has begun on it.
-  bool needs_begun_drag;
+  bool needs_begun_drag = true;
   /// Lifting the tool shows it at its natural size.
-  bool unit_scale_on_lift;
+  bool unit_scale_on_lift = false;
   /// After a missed drop, when the tray picture comes back.
-  float change_images_delay;
+  float change_images_delay = 0.26f;
   /// Targets are known by tag rather than by name.
-  bool target_by_tag;
+  bool target_by_tag = false;
   /// The one pulse on a tool or target: growth, and the hold at full size.
-  std::optional<Vec3> pop_growth;
-  float pop_hold;
-  bool finish_sound;
+  std::optional<Vec3> pop_growth = Vec3{0.2f, 0.2f, 0.2f};
+  float pop_hold = 0.13f;
+  bool finish_sound = true;
 };
 
-inline constexpr TrayFamily kCheckUpTray{
-    .unlock_tag = "MoveToolTag",
-    .slot_is_tool = false,
-    .slide_delay = 0.5f,
-    .slide_in = {.x = 0, .time = 0.3f, .ease = Ease::kOutBack, .keep_y = true},
-    .arrival = ArrivalSound::kNone,
-    .manager_moves_out = true,
-    .leave = {.x = 500, .time = 0.3f, .ease = Ease::kInBack, .delay = 0.26f, .keep_y = true},
-    .needs_begun_drag = true,
-    .unit_scale_on_lift = false,
-    .change_images_delay = 0.26f,
-    .target_by_tag = false,
-    .pop_growth = Vec3{0.2f, 0.2f, 0.2f},
-    .pop_hold = 0.13f,
-    .finish_sound = true,
-};
+inline constexpr TrayFamily kCheckUpTray{};
 
+// The operation's tools leave the tray by themselves, and come in straight onto the slot.
 inline constexpr TrayFamily kSurgeryTray{
-    .unlock_tag = "MoveToolTag",
-    .slot_is_tool = false,
-    .slide_delay = 0.5f,
-    .slide_in = {.x = 0, .time = 0.3f, .ease = Ease::kOutBack, .keep_y = false},
+    .slide_in = {.keep_y = false},
     .arrival = ArrivalSound::kMain,
     .manager_moves_out = false,
     .leave = {.x = 500, .time = 0.25f, .ease = Ease::kInBack, .delay = 0.26f, .keep_y = false},
     .needs_begun_drag = false,
     .unit_scale_on_lift = true,
     .change_images_delay = 0.21f,
-    .target_by_tag = false,
     .pop_growth = Vec3{0.15f, 0.15f, 0.2f},
     .pop_hold = 0.15f,
-    .finish_sound = true,
 };
 
 inline constexpr TrayFamily kHeartBlockTray{
-    .unlock_tag = "MoveToolTag",
-    .slot_is_tool = false,
-    .slide_delay = 0.5f,
-    .slide_in = {.x = 0, .time = 0.4f, .ease = Ease::kOutBack, .keep_y = false},
+    .slide_in = {.time = 0.4f, .keep_y = false},
     .arrival = ArrivalSound::kPortrait,
     .manager_moves_out = false,
     .leave = {.x = 600, .time = 0.5f, .ease = Ease::kOutBack, .delay = 0.3f, .keep_y = false},
@@ -108,21 +87,11 @@ inline constexpr TrayFamily kHeartBlockTray{
     .target_by_tag = true,
     .pop_growth = std::nullopt,
     .pop_hold = 0,
-    .finish_sound = true,
 };
 
 inline constexpr TrayFamily kValveTray{
     .unlock_tag = "Move",
     .slot_is_tool = true,
-    .slide_delay = 0.5f,
-    .slide_in = {.x = 0, .time = 0.3f, .ease = Ease::kOutBack, .keep_y = true},
-    .arrival = ArrivalSound::kNone,
-    .manager_moves_out = true,
-    .leave = {.x = 500, .time = 0.3f, .ease = Ease::kInBack, .delay = 0.26f, .keep_y = true},
-    .needs_begun_drag = true,
-    .unit_scale_on_lift = false,
-    .change_images_delay = 0.26f,
-    .target_by_tag = false,
     .pop_growth = Vec3{0.15f, 0.15f, 0.2f},
     .pop_hold = 0.15f,
     .finish_sound = false,

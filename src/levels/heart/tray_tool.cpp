@@ -65,6 +65,7 @@ void TrayTool::BeginDrag() {
   }
   canMove = true;
   ShowHints();
+  OnLifted();
 }
 
 void TrayTool::Drag() {
@@ -79,6 +80,7 @@ void TrayTool::EndDrag() {
   MoveTo(object(), {.position = returnPosition, .time = 0.25f, .local = true});
   Cancel(&TrayTool::ChangeImages);
   After(family().change_images_delay, &TrayTool::ChangeImages);
+  OnDroppedShort();
 }
 
 void TrayTool::ChangeImages() {
@@ -110,8 +112,9 @@ void TrayTool::Lock() {
 void TrayTool::Settle(Object& spot, Object& moving, const LandingPose& pose) {
   moving.SetParent(&spot);
   StopTweens(moving);
-  MoveTo(moving, {.position = pose.position, .time = pose.time, .local = true});
-  if (pose.angle) RotateTo(moving, {.z = *pose.angle, .time = pose.turn_time, .local = true});
+  MoveTo(moving, {.position = pose.position, .time = pose.time, .ease = pose.ease, .local = true});
+  if (pose.angle)
+    RotateTo(moving, {.z = *pose.angle, .time = pose.turn_time, .ease = pose.ease, .local = true});
 }
 
 void TrayTool::ReturnToSlot(float time) {

@@ -29,6 +29,10 @@ class TrayTool : public Component {
   bool landed() const { return landed_; }
 
  protected:
+  /// Lifted from the tray, or caught again on its way home.
+  virtual void OnLifted() {}
+  /// Let go short of its target: on its way home.
+  virtual void OnDroppedShort() {}
   /// The tool's own work once it has settled on `target`.
   virtual void OnLanded(Collider& /*target*/) {}
   /// Whether `other` is this tool's target.
@@ -45,6 +49,8 @@ class TrayTool : public Component {
   void LeaveTray();
   void ShowHints();
   void HideHints();
+  /// The manager's hint that this tool shows while it is dragged.
+  void set_hint(int index) { hint = index; }
 
   HeartTray* manager() const { return _manager.get(); }
   const TrayFamily& family() const;
