@@ -20,6 +20,8 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"Head", "Head", WalkHead},
       {"BloodCount", "BloodCount", WalkBloodCount},
       {"Stomach", "Stomach", WalkStomach},
+      {"8-BoneBreakGameplay", "8-BoneBreakGameplay", WalkBoneBreak},
+      {"FootBoneBreak", "FootBoneBreak", WalkFootBoneBreak},
       // clang-format on
   };
   return all;

@@ -31,6 +31,8 @@ void WalkThroat(Player& player);
 void WalkHead(Player& player);
 void WalkBloodCount(Player& player);
 void WalkStomach(Player& player);
+void WalkBoneBreak(Player& player);
+void WalkFootBoneBreak(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);
