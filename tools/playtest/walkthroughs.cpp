@@ -22,6 +22,8 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"Stomach", "Stomach", WalkStomach},
       {"8-BoneBreakGameplay", "8-BoneBreakGameplay", WalkBoneBreak},
       {"FootBoneBreak", "FootBoneBreak", WalkFootBoneBreak},
+      {"2-FingerBreakGameplay", "2-FingerBreakGameplay", WalkFingerBreak},
+      {"5-ThumbBreakGameplay", "5-ThumbBreakGameplay", WalkThumbBreak},
       // clang-format on
   };
   return all;

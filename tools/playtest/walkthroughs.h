@@ -33,6 +33,8 @@ void WalkBloodCount(Player& player);
 void WalkStomach(Player& player);
 void WalkBoneBreak(Player& player);
 void WalkFootBoneBreak(Player& player);
+void WalkFingerBreak(Player& player);
+void WalkThumbBreak(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);
