@@ -23,7 +23,7 @@ bool Holding(Player& p) {
 }
 
 void MendTheBone(Player& p) {
-  p.Wait(1.1f);  // the level opens from black
+  p.Wait(2);  // the level opens from black
   p.Step("patient");
   XRay(p, kLevel, 2);
 

@@ -46,7 +46,7 @@ void FinishTheLevel(Player& p, const std::string& scene, const std::string& flag
 }  // namespace
 
 void WalkFingerBreak(Player& p) {
-  p.Wait(1.1f);  // the level opens from black
+  p.Wait(2);  // the level opens from black
   p.Step("patient");
   XRay(p, kLevel, 2);
   SetTheBone(p);
@@ -55,7 +55,7 @@ void WalkFingerBreak(Player& p) {
 }
 
 void WalkThumbBreak(Player& p) {
-  p.Wait(1.1f);
+  p.Wait(2);
   p.Step("patient");
   // The ice bag rests on the swelling for 2 s, and leaves a second after it is home.
   p.Drag(kLevel.Path("LegTools/Tray/IceBag"), kLevel.Path("Leg/IceSpot"));
