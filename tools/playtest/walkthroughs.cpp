@@ -24,6 +24,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"FootBoneBreak", "FootBoneBreak", WalkFootBoneBreak},
       {"2-FingerBreakGameplay", "2-FingerBreakGameplay", WalkFingerBreak},
       {"5-ThumbBreakGameplay", "5-ThumbBreakGameplay", WalkThumbBreak},
+      {"7-PinGameplay", "7-PinGameplay", WalkPins},
       // clang-format on
   };
   return all;

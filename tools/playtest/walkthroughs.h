@@ -35,6 +35,7 @@ void WalkBoneBreak(Player& player);
 void WalkFootBoneBreak(Player& player);
 void WalkFingerBreak(Player& player);
 void WalkThumbBreak(Player& player);
+void WalkPins(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);
