@@ -1,6 +1,6 @@
 // The pins in the sole: the tweezer plucks three pins, the suction pump sucks away the three dots
-// they leave, the ice bag cools the sole and ends the level; then the clinic's done panel and
-// the scene that follows.
+// they leave, the ice bag cools the sole and the spray ends the level; then the clinic's done
+// panel and the scene that follows.
 
 #include <fmt/format.h>
 
@@ -55,11 +55,22 @@ void WalkPins(Player& p) {
   const float iced = p.landed_at();
   p.Wait(1);
   p.Step("ice");
-  // The ice bag rests 2 s and ends the level a second after it is home.
-  p.Until([&] { return p.engine().prefs().GetInt("pin_played") == 1; }, 5, "the level's end");
-  ExpectClose(p, "the ice bag", p.now() - iced, 3);
+  // The ice bag rests 2 s and hands over 1.3 s after it is done.
+  p.Until([&] { return p.Find("UI/LegTools/Tray/Spray") != nullptr; }, 5, "the spray");
+  ExpectClose(p, "the ice bag", p.now() - iced, 3.3f);
   if (p.Need("UI/Leg/Sore/Redness").Get<Graphic>()->cross_fade_alpha() > 0.01f)
     throw PlayFailure("the sole is still red");
+  // The spray mists for 1.4 s; the level ends 3.5 s after that.
+  p.Drag("UI/LegTools/Tray/Spray", "UI/Leg/Mist");
+  const float sprayed = p.landed_at();
+  p.Wait(0.5f);
+  p.Step("spray");
+  p.Until([&] { return p.engine().prefs().GetInt("pin_played") == 1; }, 7, "the level's end");
+  // The spray's work is a chain of eight waits, each of which ends on the first frame after its
+  // time: at a low frame rate the end comes up to a frame per wait late, never early.
+  const float took = p.now() - sprayed;
+  if (took < 4.9f - FrameTime(p) || took > 4.9f + 8 * FrameTime(p) + 0.021f)
+    throw PlayFailure(fmt::format("the spray took {:.3f} s, not 4.9 s", took));
   ExpectLevelSaved(p, "DonePanel", "pin_played");
   p.ExpectPref("LevelSelection", 7);
   if (p.engine().build_list().IndexOf("_MainSelection") < 0) return;
