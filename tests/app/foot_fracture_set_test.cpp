@@ -157,6 +157,7 @@ TEST_F(FootFractureSetTest, TheXRayScansItsPathHintsNearTheEndAndOpensTheBreakBe
   Run(0.5f);
   EXPECT_TRUE(Find("UI/Panel"));
   EXPECT_FALSE(Find("UI/Sore/XRay"));
+  EXPECT_FALSE(Find("UI/View"));  // the close-up takes the x-ray picture's place
 }
 
 // Two chips to the dish, then a clean piece into the gap. A clean piece brought to the dish

@@ -51,7 +51,7 @@ void PlateAndScrews(Player& p, const FractureLevel& level, int screws) {
   }
   // A second after the last turn the foot is bandaged; the close-up closes 1.5 s later.
   const std::string panel = level.Path("BreakPanel");
-  p.Until([&] { return p.Find(level.Path("Leg/Bandage")) != nullptr; }, 3, "the bandage");
+  p.Until([&] { return p.Find(level.Path("LegBandage")) != nullptr; }, 3, "the bandage");
   ExpectClose(p, "the bandage", p.now() - last_turn, 2);
   p.Until([&] { return p.Need(panel).local_scale.x == 0; }, 3, "the close-up to close");
   ExpectClose(p, "the close-up's closing", p.now() - last_turn, 3.5f);
