@@ -3,15 +3,18 @@
 #include "engine/registry.h"
 #include "foot/foot_sound_controller.h"
 #include "foot/foot_tool.h"
+#include "foot/fracture_set.h"
 #include "foot/germs.h"
 #include "foot/legs_swipe.h"
 #include "foot/level_selection.h"
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
+#include "foot/screws.h"
 #include "foot/simple_drag_tools.h"
 #include "foot/spray_tool.h"
 #include "foot/suction_tool.h"
 #include "foot/tweezer_tool.h"
+#include "foot/xray_set.h"
 
 namespace sw {
 
@@ -42,6 +45,20 @@ void RegisterFootComponents(Registry& registry) {
   registry.Add<TweezerToolScript>("TweezerToolScript", Placement::kCanvas);
   registry.Add<TweezerToolSupportScript>("TweezerToolSupportScript");
   registry.Add<SprayToolScript>("SprayToolScript", Placement::kCanvas);
+  registry.Add<XRayToolScript>("XRayToolScript", Placement::kCanvas);
+  registry.Add<XRayToolSupportScript>("XRayToolSupportScript", Placement::kCanvas);
+  registry.Add<XRayPositionController>("XRayPositionController", Placement::kCanvas);
+  registry.Add<BoneBreakPanelScript>("BoneBreakPanelScript", Placement::kCanvas);
+  registry.Add<BrokenBoneScript>("BrokenBoneScript", Placement::kCanvas);
+  registry.Add<HandPlateScript>("HandPlateScript", Placement::kCanvas);
+  registry.Add<BoneTweezerToolScript>("BoneTweezerToolScript", Placement::kCanvas);
+  registry.Add<BoneSupportScript>("BoneSupportScript", Placement::kCanvas);
+  registry.Add<BoneTweezerToolScript_2>("BoneTweezerToolScript_2", Placement::kCanvas);
+  registry.Add<BonePlateSupportScript>("BonePlateSupportScript", Placement::kCanvas);
+  registry.Add<BonePlateScript>("BonePlateScript", Placement::kCanvas);
+  registry.Add<ScrewSupportScript>("ScrewSupportScript", Placement::kCanvas);
+  registry.Add<ScrewScript>("ScrewScript", Placement::kCanvas);
+  registry.Add<ScrewDriverToolScript>("ScrewDriverToolScript", Placement::kCanvas);
 }
 
 }  // namespace sw

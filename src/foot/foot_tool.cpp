@@ -87,11 +87,15 @@ void NextToolScript::EnableNextTool() {
   if (!nextMethodToCall.empty()) next->SendMessage(nextMethodToCall);
 }
 
-void FootTool::Describe(Fields& fields) {
+void FootTool::DescribeContact(Fields& fields) {
   fields.Required("thisGameObjectCollider", thisGameObjectCollider);
   fields.Required("thisGameObjectMoveTool_Controller", thisGameObjectMoveTool_Controller);
   fields.Required("tagtoCheck", tagtoCheck);
   fields.Optional("GO_gameplayManager", GO_gameplayManager);
+}
+
+void FootTool::Describe(Fields& fields) {
+  DescribeContact(fields);
   fields.Optional("numberOfDirtsToRemove", numberOfDirtsToRemove);
 }
 
@@ -123,7 +127,10 @@ Routine FootTool::Leave(float wait_before, bool delayed_call) {
 }
 
 void FootTool::HandOver() {
-  if (auto* next = object().Get<NextToolScript>()) next->EnableNextTool();
+  // A tool whose dragged picture does the work keeps its hand-over on the tray's tool.
+  auto* next = object().Get<NextToolScript>();
+  if (!next) next = controller().object().Get<NextToolScript>();
+  if (next) next->EnableNextTool();
 }
 
 void FootTool::Burst(Object& spot) {

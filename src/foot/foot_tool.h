@@ -78,6 +78,8 @@ class FootTool : public Component {
   int dirtCount() const { return dirtCount_; }
 
  protected:
+  /// The fields of the drag and the spots, for a tool that keeps no count of its own.
+  void DescribeContact(Fields& fields);
   /// The tool is dragged over a spot of its own and may still work.
   bool Touches(const Collider& other) const;
   /// One more spot done; true when it was the last.

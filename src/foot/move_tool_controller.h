@@ -88,7 +88,8 @@ class MoveTool_Controller : public Component {
 class MoveTool_Controller_2 : public MoveTool_Controller {
  public:
   void Describe(Fields& fields) override;
-  void Start() override {}
+  // Its working angle comes from the scene, not from where it lies in the tray.
+  void Start() override { ShowLock(); }
 
  protected:
   Object& follower() override;

@@ -68,10 +68,13 @@ TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
       {"Angina_Char1", 7, {MyConstants::ASTHMA_PLAYED}, false},
       {"Angina_Char1", 7, {MyConstants::ASTHMA_PLAYED, MyConstants::STOMACH_PLAYED}, true},
       {"SurgeryPreperation_5", 8, {MyConstants::kanch_foot}, true},
-      {"SurgeryPreperation_4", 9, {MyConstants::footSurgery}, true},
-      {"CheckUp_Repair", 10, {MyConstants::heart_angina_played}, false},
-      {"CheckUp_Repair", 10, {MyConstants::LEVEL_4_UNLOCK}, true},
-      {"CheckUp_Exchange", 11, {MyConstants::LEVEL_5_UNLOCK}, true},
+      // The broken foot bone after the operation on the blocked artery.
+      {"FootBoneBreak", 9, {MyConstants::kanch_foot}, false},
+      {"FootBoneBreak", 9, {MyConstants::heart_block_played}, true},
+      {"SurgeryPreperation_4", 10, {MyConstants::footSurgery}, true},
+      {"CheckUp_Repair", 11, {MyConstants::heart_angina_played}, false},
+      {"CheckUp_Repair", 11, {MyConstants::LEVEL_4_UNLOCK}, true},
+      {"CheckUp_Exchange", 12, {MyConstants::LEVEL_5_UNLOCK}, true},
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.card) + " after " + std::to_string(c.played.size());

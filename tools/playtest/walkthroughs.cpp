@@ -25,6 +25,11 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"SurgeryPreperation_4", "SurgeryPreperation_4", WalkValveCheckUp},
       {"CheckUp_Repair", "CheckUp_Repair", WalkRepairCheckUp},
       {"CheckUp_Exchange", "CheckUp_Exchange", WalkExchangeCheckUp},
+      {"8-BoneBreakGameplay", "8-BoneBreakGameplay", WalkBoneBreak},
+      {"FootBoneBreak", "FootBoneBreak", WalkFootBoneBreak},
+      {"2-FingerBreakGameplay", "2-FingerBreakGameplay", WalkFingerBreak},
+      {"5-ThumbBreakGameplay", "5-ThumbBreakGameplay", WalkThumbBreak},
+      {"7-PinGameplay", "7-PinGameplay", WalkPins},
       // clang-format on
   };
   return all;
