@@ -324,7 +324,9 @@ void G1_D_Dropper::OnTriggerEnter(Collider& other) {
 }
 
 void G1_D_Dropper::DropperPress() {
-  if (!moving_tool || moving_tool->untagged()) return;
+  // Only a landed dropper is squeezed: a press on it at home picks it up. Its picture is armed
+  // again as it glides home from the first spot, and the drop must not fall on the tray.
+  if (!moving_tool || moving_tool->untagged() || armed()) return;
   ++drop_no;
   moving_tool->set_tag(kLocked);
   SetImage(moving_tool.get(), false);

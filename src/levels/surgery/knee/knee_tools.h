@@ -166,6 +166,9 @@ class G1_D_Needle : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
   void OnTriggerEnter(Collider& other) override;
+  /// The spots lie close together: a needle armed again over the next spot stitches it as soon as
+  /// it is taken, without having to leave the spot and come back.
+  void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
 
  private:
   Routine NeedleAnimation(Ref<Object> stitch);
