@@ -20,6 +20,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"Head", "Head", WalkHead},
       {"BloodCount", "BloodCount", WalkBloodCount},
       {"Stomach", "Stomach", WalkStomach},
+      {"Knee", "Knee", WalkKnee},
       // clang-format on
   };
   return all;

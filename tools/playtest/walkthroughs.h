@@ -31,6 +31,7 @@ void WalkThroat(Player& player);
 void WalkHead(Player& player);
 void WalkBloodCount(Player& player);
 void WalkStomach(Player& player);
+void WalkKnee(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);
