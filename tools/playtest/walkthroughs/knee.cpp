@@ -115,7 +115,7 @@ bool Open(Player& p, const char* target) {
 }  // namespace
 
 void WalkKnee(Player& p) {
-  p.Wait(1.1f);  // the level opens from black
+  p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   // The knee takes the press: it came somewhere within the tap.
   const float before_tap = p.now();
