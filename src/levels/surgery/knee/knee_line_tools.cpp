@@ -4,16 +4,15 @@
 #include "engine/input.h"
 #include "engine/tween.h"
 #include "levels/surgery/tools/line_strokes.h"
+#include "levels/surgery/tools/tool_parts.h"
 #include "shell/sound_controller.h"
 
 namespace sw {
 namespace {
 
-bool StrokeArmed(const Ref<Object>& picture) { return picture && !picture->untagged(); }
+using tool_parts::Show;
 
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+bool StrokeArmed(const Ref<Object>& picture) { return picture && !picture->untagged(); }
 
 }  // namespace
 

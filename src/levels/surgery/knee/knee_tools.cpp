@@ -6,6 +6,7 @@
 #include "engine/tween_components.h"
 #include "engine/view.h"
 #include "levels/surgery/tools/forceps.h"
+#include "levels/surgery/tools/tool_parts.h"
 #include "levels/surgery/tray_manager.h"
 #include "shell/hints.h"
 #include "shell/sound_controller.h"
@@ -13,26 +14,12 @@
 namespace sw {
 namespace {
 
-void SetImage(Object* object, bool enabled) {
-  if (object)
-    if (auto* image = object->Get<Image>()) image->set_enabled(enabled);
-}
-
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+using tool_parts::SetImage;
+using tool_parts::SetTween;
+using tool_parts::Show;
 
 void SetBox(Object& object, bool enabled) {
   if (auto* box = object.Get<BoxCollider>()) box->set_enabled(enabled);
-}
-
-template <class T>
-void SetTween(Object* object, bool on) {
-  if (!object) return;
-  if (auto* tween = object->Get<T>()) {
-    tween->set_enabled(on);
-    if (on) tween->PlayForward();
-  }
 }
 
 TweenArgs Local(Vec3 position, float time, Ease ease = Ease::kOutExpo) {

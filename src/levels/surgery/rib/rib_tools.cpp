@@ -7,6 +7,7 @@
 #include "engine/tween_components.h"
 #include "engine/view.h"
 #include "levels/surgery/tools/forceps.h"
+#include "levels/surgery/tools/tool_parts.h"
 #include "levels/surgery/tray_manager.h"
 #include "levels/surgery/zoom_manager.h"
 #include "shell/sound_controller.h"
@@ -14,24 +15,13 @@
 namespace sw {
 namespace {
 
-void SetImage(Object* object, bool enabled) {
-  if (object)
-    if (auto* image = object->Get<Image>()) image->set_enabled(enabled);
-}
+using tool_parts::SetImage;
+using tool_parts::SetTween;
 
 // The stick's trigger sits on its working end.
 void SetBox(Object& object, bool enabled) {
   Object* tip = object.FindChild("Tip");
   if (auto* box = (tip ? tip : &object)->Get<BoxCollider>()) box->set_enabled(enabled);
-}
-
-template <class T>
-void SetTween(Object* object, bool on) {
-  if (!object) return;
-  if (auto* tween = object->Get<T>()) {
-    tween->set_enabled(on);
-    if (on) tween->PlayForward();
-  }
 }
 
 const char* kArmed = "MoveToolTag";

@@ -2,17 +2,12 @@
 
 #include "engine/image.h"
 #include "engine/tween.h"
+#include "levels/surgery/tools/tool_parts.h"
 #include "shell/sound_controller.h"
 
 namespace sw {
-namespace {
 
-void SetImage(Object* object, bool enabled) {
-  if (object)
-    if (auto* image = object->Get<Image>()) image->set_enabled(enabled);
-}
-
-}  // namespace
+using tool_parts::SetImage;
 
 // ---- bottle ----
 
