@@ -128,6 +128,7 @@ void WalkKnee(Player& p) {
 
   int served = ToolNo(p);
   p.Drag("Knife", "KnifeCollider");
+  p.Wait(1.4f);  // the stroke is open at once; a hand shows which way a moment later
   p.Step("knife-on-line");
   const float cut = StrokeDown(p, "KnifePicture");
   p.Step("cut");
