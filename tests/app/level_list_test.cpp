@@ -34,11 +34,21 @@ TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
        3,
        {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED},
        true},
-      // The blood test follows the knee level (whose card is not on the list yet).
+      // The knee level follows the throat.
+      {"Knee",
+       7,
+       {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED},
+       false},
+      {"Knee",
+       7,
+       {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED,
+        MyConstants::throat_PLAYED},
+       true},
+      // The blood test follows the knee level.
       {"BloodCount",
        4,
        {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED,
-        MyConstants::KNEE_PLAYED},
+        MyConstants::throat_PLAYED, MyConstants::KNEE_PLAYED},
        true},
       // The head level follows the blood test.
       {"Head",
@@ -48,18 +58,19 @@ TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
       {"Head",
        5,
        {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED,
-        MyConstants::throat_PLAYED, MyConstants::BLOOD_PLAYED},
+        MyConstants::throat_PLAYED, MyConstants::KNEE_PLAYED, MyConstants::BLOOD_PLAYED},
        true},
       // The stomach level follows the head level.
       {"Stomach",
        6,
        {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED,
-        MyConstants::throat_PLAYED, MyConstants::BLOOD_PLAYED},
+        MyConstants::throat_PLAYED, MyConstants::KNEE_PLAYED, MyConstants::BLOOD_PLAYED},
        false},
       {"Stomach",
        6,
        {MyConstants::ASTHMA_PLAYED, MyConstants::RIB_PLAYED, MyConstants::EYE_PLAYED,
-        MyConstants::throat_PLAYED, MyConstants::BLOOD_PLAYED, MyConstants::HEAD_PLAYED},
+        MyConstants::throat_PLAYED, MyConstants::KNEE_PLAYED, MyConstants::BLOOD_PLAYED,
+        MyConstants::HEAD_PLAYED},
        true},
   };
   for (const Case& c : cases) {
