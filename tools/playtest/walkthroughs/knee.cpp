@@ -223,11 +223,11 @@ void WalkKnee(Player& p) {
   ExpectTook(p, wrapped, 2.3f, "the bandage's roll");
   p.Until([&] { return tray && std::abs(tray->local_position.x) > 0.01f; }, 2, "the tray to leave");
   ExpectTook(p, wrapped, 2.6f, "the bandage to the end of the level");
-  p.Until([&] { return !p.Find("Zoom"); }, 3, "the whole girl again");
+  p.Until([&] { return !p.Find("Zoom"); }, 3, "the whole boy again");
   p.Wait(0.62f);  // the blackout lifts, just before the panel comes
   p.Step("smiling");
   if (!p.Find("FaceHappy") || !p.Find("KneeBandage"))
-    throw PlayFailure("the girl is not smiling with her knee bandaged at the end");
+    throw PlayFailure("the boy is not smiling with his knee bandaged at the end");
   // The panel opens two seconds after the level's end and stores the level's number as it does.
   p.Until([&] { return p.engine().prefs().GetInt("gameplay_no", -1) == 4; }, 4,
           "\"gameplay_no\" to be 4");
