@@ -358,6 +358,22 @@ void Player::Rub(std::string_view target, const std::function<bool()>& done, flo
   Frame();
 }
 
+void Player::Pull(std::string_view target, Vec2 by, const std::function<bool()>& done,
+                  float timeout) {
+  Object& object = Await(target, 15);
+  WaitPressable(object, 15);
+  const float end = now() + timeout;
+  while (!done()) {
+    if (now() > end) Fail("pulling '" + std::string(target) + "' did not finish");
+    const Vec2 from = PointOf(object);
+    PressAt(from);
+    Frame();
+    Stroke(from, from + by, 0.3f, done);
+    ReleaseAt(pointer_);
+    Frame();
+  }
+}
+
 void Player::Hold(std::string_view target, float seconds) {
   Object& object = Await(target, 15);
   WaitPressable(object, 15);

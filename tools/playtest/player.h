@@ -82,6 +82,10 @@ class Player {
   /// Takes `tool` from the tray over `target` and rubs it to and fro there until `done`.
   void RubWith(std::string_view tool, std::string_view target, const std::function<bool()>& done,
                float timeout = 20);
+  /// Presses on a target and strokes it by `by` window pixels, again from wherever it has got to,
+  /// until `done` (a tool that follows the stroke in steps of its own).
+  void Pull(std::string_view target, Vec2 by, const std::function<bool()>& done,
+            float timeout = 20);
   void Hold(std::string_view target, float seconds);
   /// Takes `tool` from the tray and holds its working end still over `target` until `done`.
   void HoldWith(std::string_view tool, std::string_view target, const std::function<bool()>& done,

@@ -30,6 +30,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"2-FingerBreakGameplay", "2-FingerBreakGameplay", WalkFingerBreak},
       {"5-ThumbBreakGameplay", "5-ThumbBreakGameplay", WalkThumbBreak},
       {"7-PinGameplay", "7-PinGameplay", WalkPins},
+      {"Knee", "Knee", WalkKnee},
       // clang-format on
   };
   return all;

@@ -41,6 +41,7 @@ void WalkFootBoneBreak(Player& player);
 void WalkFingerBreak(Player& player);
 void WalkThumbBreak(Player& player);
 void WalkPins(Player& player);
+void WalkKnee(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);

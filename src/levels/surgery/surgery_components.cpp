@@ -1,8 +1,11 @@
 #include "levels/surgery/surgery_components.h"
 
 #include "levels/surgery/head/head_tools.h"
+#include "levels/surgery/knee/knee_line_tools.h"
+#include "levels/surgery/knee/knee_tools.h"
 #include "levels/surgery/rib/rib_line_tools.h"
 #include "levels/surgery/rib/rib_tools.h"
+#include "levels/surgery/tools/disinfectant.h"
 #include "levels/surgery/tools/forceps.h"
 #include "levels/surgery/tray_manager.h"
 #include "levels/surgery/zoom_manager.h"
@@ -14,6 +17,21 @@ void RegisterSurgeryComponents(Registry& registry) {
   registry.Add<ToolsManager_2>("ToolsManager_2");
   registry.Add<KneeSurgery_Manager>("KneeSurgery_Manager");
   registry.Add<RibSugery_Manager>("RibSugery_Manager");
+  registry.Add<G1_D_Knife>("G1_D_Knife", Placement::kCanvas);
+  registry.Add<G1_D_Marker>("G1_D_Marker", Placement::kCanvas);
+  registry.Add<G1_D_ForcepCollision>("G1_D_ForcepCollision", Placement::kCanvas);
+  registry.Add<G1_D_Stick>("G1_D_Stick", Placement::kCanvas);
+  registry.Add<G1_D_Tweezer>("G1_D_Tweezer", Placement::kCanvas);
+  registry.Add<G1_D_Grinder>("G1_D_Grinder", Placement::kCanvas);
+  registry.Add<G1_D_LowerClip>("G1_D_LowerClip", Placement::kCanvas);
+  registry.Add<G1_D_UpperClip>("G1_D_UpperClip", Placement::kCanvas);
+  registry.Add<G1_D_Dropper>("G1_D_Dropper", Placement::kCanvas);
+  registry.Add<G1_D_Injection>("G1_D_Injection", Placement::kCanvas);
+  registry.Add<G1_D_Needle>("G1_D_Needle", Placement::kCanvas);
+  registry.Add<G1_D_NeedleCollision>("G1_D_NeedleCollision", Placement::kCanvas);
+  registry.Add<G1_D_Medicine>("G1_D_Medicine", Placement::kCanvas);
+  registry.Add<G1_D_Cotton>("G1_D_Cotton", Placement::kCanvas);
+  registry.Add<G1_D_Bandage>("G1_D_Bandage", Placement::kCanvas);
   registry.Add<G2_D_Knife>("G2_D_Knife", Placement::kCanvas);
   registry.Add<G2_D_Marker>("G2_D_Marker", Placement::kCanvas);
   registry.Add<G1_D_Forcep>("G1_D_Forcep", Placement::kCanvas);

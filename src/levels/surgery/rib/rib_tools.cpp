@@ -7,6 +7,7 @@
 #include "engine/tween_components.h"
 #include "engine/view.h"
 #include "levels/surgery/tools/forceps.h"
+#include "levels/surgery/tools/tool_parts.h"
 #include "levels/surgery/tray_manager.h"
 #include "levels/surgery/zoom_manager.h"
 #include "shell/sound_controller.h"
@@ -14,24 +15,13 @@
 namespace sw {
 namespace {
 
-void SetImage(Object* object, bool enabled) {
-  if (object)
-    if (auto* image = object->Get<Image>()) image->set_enabled(enabled);
-}
+using tool_parts::SetImage;
+using tool_parts::SetTween;
 
 // The stick's trigger sits on its working end.
 void SetBox(Object& object, bool enabled) {
   Object* tip = object.FindChild("Tip");
   if (auto* box = (tip ? tip : &object)->Get<BoxCollider>()) box->set_enabled(enabled);
-}
-
-template <class T>
-void SetTween(Object* object, bool on) {
-  if (!object) return;
-  if (auto* tween = object->Get<T>()) {
-    tween->set_enabled(on);
-    if (on) tween->PlayForward();
-  }
 }
 
 const char* kArmed = "MoveToolTag";
@@ -565,35 +555,6 @@ Routine G2_D_Needle::NeedleAnimation(Ref<Object> stitch) {
 
 // ---- disinfectant ----
 
-void G2_D_Medicine::Describe(Fields& fields) {
-  CanvasTool::Describe(fields);
-  fields.Required("medicinePartices", medicinePartices);
-}
-
-void G2_D_Medicine::Start() {
-  CanvasTool::Start();
-  cap.Reset(object().child(1));
-}
-
-void G2_D_Medicine::OnLifted() {
-  if (!cap) return;
-  // The cap waits on the tray while the bottle is away.
-  cap->SetParent(bottom_tray.get());
-  SetImage(cap.get(), true);
-  MoveTo(*cap, {.position = Vec3{-170, -10, 0}, .time = 0.25f, .local = true});
-}
-
-void G2_D_Medicine::OnPutBack() { PutCap(false); }
-
-void G2_D_Medicine::OnImagesBack() { SetImage(cap.get(), false); }
-
-void G2_D_Medicine::PutCap(bool turn) {
-  if (!cap) return;
-  cap->SetParent(&object());
-  MoveTo(*cap, {.position = Vec3{0, 115, 0}, .time = 0.25f, .local = true});
-  if (turn) RotateTo(*cap, {.z = 0, .time = 0.25f, .local = true});
-}
-
 void G2_D_Medicine::OnTriggerEnter(Collider& other) {
   if (!Touches(other, "MedicineCollider")) return;
   SetOwnCollider(false);
@@ -615,36 +576,6 @@ Routine G2_D_Medicine::MedicineAnimation(Ref<Object> stain) {
   GoHome(0.3f);
   PutCap(true);
   if (stain) Finish(*stain, {0, 35, -100});
-}
-
-// ---- cotton ----
-
-void G2_D_Cotton::OnTriggerEnter(Collider& other) {
-  if (!Touches(other, "medicine")) return;
-  ++collision_no;
-  SoundController::Do(Sound::PlayCottonBudrubbingSound);
-  if (collision_no != 15) return;
-  // It stops under the finger and the stain lifts away.
-  object().set_tag(kLocked);
-  DropHold();
-  other.set_enabled(false);
-  SetOwnCollider(false);
-  ScaleTo(other.object(),
-          {.scale = Vec3{1.2f, 1.2f, 1.2f}, .time = 0.2f, .ease = Ease::kLinear, .local = true});
-  ShowHints(false);
-  Run(&G2_D_Cotton::CottonBack, Ref<Object>(&other.object()));
-}
-
-Routine G2_D_Cotton::CottonBack(Ref<Object> stain) {
-  co_await Seconds(0.2f);
-  if (stain) {
-    Finish(*stain, {0, 0, -100});
-    if (auto* image = stain->Get<Image>()) image->CrossFadeAlpha(0, 2, false);
-  }
-  co_await Seconds(0.1f);
-  MoveTo(object(), {.position = returnPosition, .time = 0.25f, .local = true});
-  After(0.25f, &CanvasTool::ChangeImages);
-  HandBack(0.3f);
 }
 
 // ---- bandage ----

@@ -1,7 +1,7 @@
 #pragma once
 // The rib cage's tools between the cut and the bandage: the tissue stick, the bone grinder, the
 // tweezers, the screws, the drill, the clip, the suction tube, the heart starter, the needle, the
-// disinfectant and its cotton, and the bandage.
+// disinfectant, and the bandage.
 
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/image.h"
 #include "engine/particles.h"
 #include "levels/surgery/tools/canvas_tool.h"
+#include "levels/surgery/tools/disinfectant.h"
 
 namespace sw {
 
@@ -179,34 +180,13 @@ class G2_D_Needle : public CanvasTool {
   bool allSewed = false;
 };
 
-/// The disinfectant: its cap comes off on the tray, it pours on the seam and the stain spreads.
-class G2_D_Medicine : public CanvasTool {
+/// The disinfectant: it pours on the seam and the stain spreads.
+class G2_D_Medicine : public CappedBottle {
  public:
-  void Describe(Fields& fields) override;
-  void Start() override;
   void OnTriggerEnter(Collider& other) override;
-
- protected:
-  void OnLifted() override;
-  void OnPutBack() override;
-  void OnImagesBack() override;
 
  private:
   Routine MedicineAnimation(Ref<Object> stain);
-  void PutCap(bool turn);
-
-  Ref<Object> cap;
-  Ref<ParticleSystem> medicinePartices;
-};
-
-/// The cotton: fifteen rubs wipe the stain away.
-class G2_D_Cotton : public CanvasTool {
- public:
-  void OnTriggerEnter(Collider& other) override;
-
- private:
-  Routine CottonBack(Ref<Object> stain);
-  int collision_no = 0;
 };
 
 /// The bandage: rolls over the seam to the right and ends the operation.

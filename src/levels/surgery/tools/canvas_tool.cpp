@@ -49,7 +49,10 @@ void CanvasTool::Drag() {
 void CanvasTool::EndDrag() {
   if (!armed() || !held_) return;
   held_ = false;
-  GlideHome(manager() ? manager()->rules().release_swap : 0.21f);
+  // A tool of its own pace (the knee clips) says so; the others follow their level's tray.
+  GlideHome(release_image_delay_ >= 0 ? release_image_delay_
+            : manager()               ? manager()->rules().release_swap
+                                      : 0.21f);
   ShowHints(false);
   if (colliderWhileHeld) SetOwnCollider(false);
   OnPutBack();
@@ -89,7 +92,7 @@ void CanvasTool::LandOn(Object& target, const CanvasPose& pose) {
   if (pose.angle)
     RotateTo(object(),
              {.z = *pose.angle, .time = pose.time, .ease = pose.ease, .local = !pose.world_angle});
-  ShowHints(false);
+  if (!pose.keep_hints) ShowHints(false);
 }
 
 void CanvasTool::GoHome(float hand_back, bool turn) {

@@ -82,6 +82,9 @@ class CanvasTool : public Component {
   bool colliderWhileHeld = false;
   /// The level's last tool ends it in place of handing back.
   bool endsLevel = false;
+  /// After a release the tray picture comes back this long after the glide starts (when not
+  /// negative; else as the level's tray says).
+  float release_image_delay_ = -1;
 
  private:
   void GlideHome(float image_delay);

@@ -65,6 +65,79 @@ void G1_D_Forcep::ChangeImages() {
   current().SetActive(false);
 }
 
+// ---- knee halves ----
+
+namespace {
+
+// Widens (1) or narrows (0) a wound picture across the cut.
+void SpanX(Object& wound, float x) {
+  const Vec3 s = wound.local_scale;
+  ScaleTo(wound, {.scale = Vec3{x, s.y, s.z}, .time = 0.25f, .ease = Ease::kLinear, .local = true});
+}
+
+}  // namespace
+
+void G1_D_ForcepCollision::Describe(Fields& fields) {
+  fields.Required("f_left", f_left);
+  fields.Required("f_right", f_right);
+  fields.Required("openwound_img", openwound_img);
+  fields.Required("mask_img", mask_img);
+  fields.Method("StrecherBack", &G1_D_ForcepCollision::StrecherBack);
+}
+
+void G1_D_ForcepCollision::Start() {
+  tray_forcep.Reset(object().parent());
+  _forcep.Reset(engine().FindObjectOfType<G1_D_Forcep>());
+  _toolsManager.Reset(engine().FindObjectOfType<SurgeryTrayManager>());
+}
+
+void G1_D_ForcepCollision::OnTriggerEnter(Collider& other) {
+  const std::string& own = object().name();
+  const std::string& target = other.object().name();
+  const bool first = own == "forcep_right" && target == "forcepColl_right";
+  const bool second = own == "forcep_left" && target == "forcepColl_left";
+  // Only the half in the hand lands; one gliding home passes over the marks.
+  if ((!first && !second) || !_forcep || !_forcep->held()) return;
+  if (second) tray_forcep->set_tag(std::string(Object::kUntagged));
+  _forcep->hasRightCollided = true;
+  if (auto* own_box = object().Get<BoxCollider>()) own_box->set_enabled(false);
+  other.set_enabled(false);
+  StopTweens(object());
+  object().SetParent(&other.object());
+  MoveTo(object(), {.position = Vec3{first ? 135.f : -135.f, 0, 0}, .time = 0.25f, .local = true});
+  if (second) Run(&G1_D_ForcepCollision::StrecherAnimation);
+  if (Object* mark = other.object().child(0))
+    if (auto* image = mark->Get<Image>()) image->set_enabled(false);
+  SoundController::Do(Sound::PlayForcepAttach);
+  _forcep->EndDrag();
+}
+
+Routine G1_D_ForcepCollision::StrecherAnimation() {
+  co_await Seconds(0.25f);
+  MoveTo(*f_left, {.x = -235, .time = 0.25f, .ease = Ease::kLinear, .local = true});
+  MoveTo(*f_right, {.x = 235, .time = 0.25f, .ease = Ease::kLinear, .local = true});
+  SpanX(openwound_img->object(), 1);
+  SpanX(mask_img->object(), 1);
+  if (SurgeryTrayManager* tray = _toolsManager.get()) {
+    tray->PlayFinishParticles(openwound_img->object(), {0, 0, 0});
+    tray->TrayBack();
+  }
+}
+
+Routine G1_D_ForcepCollision::StrecherBack() {
+  co_await Seconds(0.8f);
+  MoveTo(*f_left, {.x = -135, .time = 0.25f, .ease = Ease::kLinear, .local = true});
+  MoveTo(*f_right, {.x = 135, .time = 0.25f, .ease = Ease::kLinear, .local = true});
+  SpanX(openwound_img->object(), 0);
+  SpanX(mask_img->object(), 0);
+  co_await Seconds(0.3f);
+  SoundController::Do(Sound::PlayPopupWooshSound);
+  MoveTo(*f_left, {.x = -550, .time = 0.25f, .ease = Ease::kLinear, .local = true});
+  MoveTo(*f_right, {.x = 550, .time = 0.25f, .ease = Ease::kLinear, .local = true});
+  co_await Seconds(0.25f);
+  if (SurgeryTrayManager* tray = _toolsManager.get()) tray->BringTray();
+}
+
 // ---- rib halves ----
 
 void G2_D_ForcepCollision::Describe(Fields& fields) {

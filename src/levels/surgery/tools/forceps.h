@@ -41,6 +41,25 @@ class G1_D_Forcep : public Component {
   bool held_ = false;
 };
 
+/// A knee forceps half: lands beside the cut; the second one spreads the knee open.
+class G1_D_ForcepCollision : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override;
+  void OnTriggerEnter(Collider& other) override;
+  Routine StrecherAnimation();
+  Routine StrecherBack();
+
+ private:
+  Ref<Object> tray_forcep;
+  Ref<G1_D_Forcep> _forcep;
+  Ref<SurgeryTrayManager> _toolsManager;
+  Ref<Object> f_left;
+  Ref<Object> f_right;
+  Ref<Image> openwound_img;
+  Ref<Image> mask_img;
+};
+
 /// A rib forceps half: lands on its mark; the second one spreads the chest open.
 class G2_D_ForcepCollision : public Component {
  public:

@@ -1,0 +1,44 @@
+#pragma once
+// The knee's two line tools: the knife cuts down along the line drawn on the knee, and at the end
+// the marker draws the seam that the needle follows. Both land, then take a downward stroke.
+
+#include "engine/image.h"
+#include "levels/surgery/tools/canvas_tool.h"
+
+namespace sw {
+
+/// The knee knife: lands at the top of the line and cuts it open with a downward stroke.
+class G1_D_Knife : public CanvasTool {
+ public:
+  void Describe(Fields& fields) override;
+  void OnTriggerEnter(Collider& other) override;
+  void KnifeDrag();
+  void PlayCuttingSound();
+  void StopCuttingSound();
+
+ private:
+  Routine KnifeBack();
+
+  Ref<Image> cut_image;
+  Ref<Object> currentCollider;
+  /// The moving hand that shows the stroke while it is open.
+  Ref<Object> strokeHint;
+  FillDrag stroke_;
+};
+
+/// The knee marker: lands beside the closed cut and draws the seam with a downward stroke.
+class G1_D_Marker : public CanvasTool {
+ public:
+  void Describe(Fields& fields) override;
+  void OnTriggerEnter(Collider& other) override;
+  void Marker_Drag();
+
+ private:
+  Routine MarkerBack();
+
+  Ref<Image> markerline_img;
+  Ref<Object> strokeHint;
+  FillDrag stroke_;
+};
+
+}  // namespace sw
