@@ -40,26 +40,9 @@ void ToolsManager::Start() {
                                    "", -1);
 }
 
-void ToolsManager::Update() { KeepTrayWithTool(); }
+void ToolsManager::Update() { tray_fade_.Follow(curr_tool.get(), *bottom_tray); }
 
-void ToolsManager::KeepTrayWithTool() {
-  if (!tool_armed_ || !curr_tool) return;
-  const bool working = curr_tool->untagged();
-  if (working == tray_faded_) return;
-  tray_faded_ = working;
-  FadeTray(working ? 0.f : 1.f);
-}
-
-void ToolsManager::TrayForHandBack() {
-  tool_armed_ = false;
-  if (!tray_faded_) return;
-  tray_faded_ = false;
-  FadeTray(1);
-}
-
-void ToolsManager::FadeTray(float alpha) {
-  FadeTo(*bottom_tray, {.alpha = alpha, .time = 0.2f, .local = true, .include_children = false});
-}
+void ToolsManager::TrayForHandBack() { tray_fade_.Show(*bottom_tray); }
 
 void ToolsManager::SlideTray(float x, Ease ease) {
   MoveTo(*bottom_tray, {.x = x, .time = 0.7f, .ease = ease, .local = true});
@@ -72,8 +55,7 @@ void ToolsManager::FirstTool() {
 }
 
 void ToolsManager::ToolIn() {
-  tool_armed_ = tray_faded_ = false;
-  if (auto* renderer = bottom_tray->Get<SpriteRenderer>()) renderer->set_color({1, 1, 1, 1});
+  tray_fade_.Show(*bottom_tray);
   if (tool_no < static_cast<int>(tools.size())) curr_tool = tools[tool_no];
   SoundController::Do(Sound::PlayToolArrivalSound);
   SlideTray(0, Ease::kOutBack);
@@ -100,7 +82,7 @@ Routine ToolsManager::EnableTool() {
   pulse.set_enabled(false);
   engine().Destroy(pulse);
   tool.set_tag("MoveToolTag");
-  tool_armed_ = true;
+  tray_fade_.Offer();
 }
 
 void ToolsManager::ToolOut() {

@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/ease.h"
 #include "engine/particles.h"
+#include "levels/tray/empty_tray_fade.h"
 
 namespace sw {
 
@@ -43,10 +44,6 @@ class ToolsManager : public Component {
   Routine EnableTool();
   Routine showAd();
   void SlideTray(float x, Ease ease);
-  /// While the armed tool works on the patient, its empty tray fades away; it shows again when
-  /// the tool may be taken again or the next one comes.
-  void KeepTrayWithTool();
-  void FadeTray(float alpha);
 
   std::vector<Ref<Object>> tools;
   Ref<Object> curr_tool;
@@ -55,8 +52,7 @@ class ToolsManager : public Component {
   Ref<ParticleSystem> wellDoneParticles;
   Ref<ParticleSystem> FinishParticles;
   std::string nextGameplayPref;
-  bool tool_armed_ = false;  // the current tool has been offered to the player
-  bool tray_faded_ = false;
+  EmptyTrayFade tray_fade_;
 };
 
 }  // namespace sw
