@@ -42,7 +42,8 @@ void MoveTool_Controller::Start() {
 
 // The tag tells the player's eye, and the tools' own checks, whether the tool may be taken now.
 void MoveTool_Controller::ShowLock() {
-  object().set_tag(canMove && !finished_ ? std::string(kArmedTag) : std::string(Object::kUntagged));
+  object().set_tag(canMove && !finished_ && !isMovingBack ? std::string(kArmedTag)
+                                                          : std::string(Object::kUntagged));
 }
 
 void MoveTool_Controller::Lock() {
@@ -75,6 +76,7 @@ void MoveTool_Controller::ObjectBeginDrag() {
     StopTweens(follower());
     isMovingBack = false;
     isBegin = false;
+    ShowLock();
   }
   dropped_ = false;
   if (isMovingBack || !canMove || isBegin) return;
@@ -112,6 +114,7 @@ void MoveTool_Controller::Relax() {
 void MoveTool_Controller::MoveBack() {
   if (isMovingBack) return;
   isMovingBack = true;
+  ShowLock();
   Run(&MoveTool_Controller::ReturnHome);
 }
 
@@ -134,6 +137,7 @@ Routine MoveTool_Controller::ReturnHome() {
   isOnDirt = false;
   isMovingBack = false;
   dropped_ = false;
+  ShowLock();
 }
 
 void MoveTool_Controller::ChangeImages() {
