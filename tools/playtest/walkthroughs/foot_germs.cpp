@@ -1,0 +1,52 @@
+// The clinic's germ level: the shower rinses the mud, the laser zaps the crawling ant, the lobster
+// and the worm (ten flashes, two seconds each), the cotton wipes up what is left of each, and the
+// spray ends the visit; its panel leads through the level selection to the next level.
+
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/clinic_steps.h"
+
+namespace sw {
+namespace {
+
+std::string NearestGerm(Player& p) {
+  const Vec3 tray = p.Need("UI/Tray").position();
+  std::string nearest;
+  float best = 1e9f;
+  for (const char* germ : {"UI/Leg/AntCorner/Ant", "UI/Leg/LobsterCorner/Lobster", "UI/Leg/Worm"}) {
+    const Object* o = p.Find(germ);
+    if (!o || !o->Get<Collider>()->enabled()) continue;
+    const float d = glm::length(o->position() - tray);
+    if (d < best) best = d, nearest = germ;
+  }
+  if (nearest.empty()) throw PlayFailure("no germ left for the laser");
+  return nearest;
+}
+
+}  // namespace
+
+void WalkFootGerms(Player& p) {
+  p.Wait(1.1f);  // the level opens from black
+  p.Step("patient");
+  RubClean(p, "Shower", "UI/Leg/Mud");
+  // The germs crawl: the laser goes for the nearest one still alive, and zaps whichever it meets.
+  for (int zapped = 0; zapped < 3; ++zapped) UseClinicTool(p, "Laser", NearestGerm(p), 2);
+  for (const char* splash :
+       {"UI/Leg/AntCorner/Ant/Splash", "UI/Leg/LobsterCorner/Lobster/Splash", "UI/Leg/Worm/Splash"})
+    RubClean(p, "Cotton", splash);
+  p.Drag("Spray", "UI/Leg/SpraySpot");
+  const float sprayed = p.landed_at();
+  p.Wait(0.8f);
+  p.Step("spray");
+  LeaveClinicLevel(p, {.from = sprayed,
+                       .seconds = 4.9f,
+                       .flag = "foot_germs_played",
+                       .opened = 1,
+                       .next = "2-FingerBreakGameplay"});
+}
+
+}  // namespace sw
