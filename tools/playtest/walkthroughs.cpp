@@ -25,6 +25,8 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"SurgeryPreperation_4", "SurgeryPreperation_4", WalkValveCheckUp},
       {"CheckUp_Repair", "CheckUp_Repair", WalkRepairCheckUp},
       {"CheckUp_Exchange", "CheckUp_Exchange", WalkExchangeCheckUp},
+      {"1-GermsGameplay", "1-GermsGameplay", WalkFootGerms},
+      {"_Main", "_Main", WalkFootClinic},
       // clang-format on
   };
   return all;

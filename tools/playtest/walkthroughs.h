@@ -41,6 +41,8 @@ void WalkCatch(Player& player);
 void WalkMaze(Player& player);
 void WalkTap(Player& player);
 void WalkFindBall(Player& player);
+void WalkFootGerms(Player& player);
+void WalkFootClinic(Player& player);
 
 // Ways to lose a mini-game, each up to its game-over popup.
 void LoseCatch(Player& player);
