@@ -9,6 +9,13 @@
 #include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
+namespace {
+// A step's name: the tool's own name, without the path to it.
+std::string Named(std::string_view tool) {
+  const std::size_t slash = tool.rfind('/');
+  return std::string(slash == std::string_view::npos ? tool : tool.substr(slash + 1));
+}
+}  // namespace
 
 void UseClinicTool(Player& p, std::string_view tool, std::string_view spot, float work_seconds) {
   Ref<Object> used(&p.Await(tool, 15));
@@ -16,10 +23,10 @@ void UseClinicTool(Player& p, std::string_view tool, std::string_view spot, floa
   p.Drag(tool, spot);
   const float landed = p.landed_at();
   p.Wait(0.3f);
-  p.Step(tool);
+  p.Step(Named(tool));
   p.Until([&] { return used && used->parent() == holder.get(); }, work_seconds + 3,
           std::string(tool) + " to start home");
-  ExpectClose(p, tool, p.now() - landed, work_seconds);
+  ExpectClose(p, Named(tool), p.now() - landed, work_seconds);
 }
 
 namespace {
@@ -37,7 +44,7 @@ void RubClean(Player& p, std::string_view tool, std::string_view spot) {
   Ref<Object> target(&p.Await(spot, 15));
   p.RubWith(
       tool, spot, [&] { return Clean(target); }, 30);
-  p.Step(std::string(tool) + " done");
+  p.Step(Named(tool) + " done");
 }
 
 const char* const kClinicPatients[] = {"GirlBunDark", "GirlPigtailsBlonde", "BoyCurlyTan",
