@@ -27,6 +27,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"CheckUp_Exchange", "CheckUp_Exchange", WalkExchangeCheckUp},
       {"1-GermsGameplay", "1-GermsGameplay", WalkFootGerms},
       {"_Main", "_Main", WalkFootClinic},
+      {"6-PedicureGameplay", "6-PedicureGameplay", WalkFootPedicure},
       // clang-format on
   };
   return all;

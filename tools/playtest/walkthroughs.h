@@ -43,6 +43,7 @@ void WalkTap(Player& player);
 void WalkFindBall(Player& player);
 void WalkFootGerms(Player& player);
 void WalkFootClinic(Player& player);
+void WalkFootPedicure(Player& player);
 
 // Ways to lose a mini-game, each up to its game-over popup.
 void LoseCatch(Player& player);
