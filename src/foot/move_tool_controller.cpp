@@ -42,8 +42,9 @@ void MoveTool_Controller::Start() {
 
 // The tag tells the player's eye, and the tools' own checks, whether the tool may be taken now.
 void MoveTool_Controller::ShowLock() {
-  object().set_tag(canMove && !finished_ && !isMovingBack ? std::string(kArmedTag)
-                                                          : std::string(Object::kUntagged));
+  // A tool let go on its way home may be snatched back; one sent home by its script may not.
+  const bool takeable = canMove && !finished_ && (!isMovingBack || dropped_);
+  object().set_tag(takeable ? std::string(kArmedTag) : std::string(Object::kUntagged));
 }
 
 void MoveTool_Controller::Lock() {
@@ -103,8 +104,8 @@ void MoveTool_Controller::ObjectEndDrag() {
   if (isMovingBack || !isBegin || !canMove || isOnDirt) return;
   if (Collider* c = drag_collider()) c->set_enabled(false);
   Relax();
-  MoveBack();
   dropped_ = true;
+  MoveBack();
 }
 
 void MoveTool_Controller::Relax() {
