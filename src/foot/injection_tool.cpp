@@ -20,6 +20,9 @@ void InjectionToolScript::OnTriggerEnter(Collider& other) {
   if (!Touches(other)) return;
   SoundControllerScript::Do(FootSound::Play_InjectionInsert);
   thisDirt.Reset(&other.object());
+  // It could only be taken again once home from the last draw: a press on this new spot counts
+  // even before the last draw's pause is over.
+  isSucking = false;
   LandingTool::OnTriggerEnter(other);
 }
 
