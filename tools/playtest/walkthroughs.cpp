@@ -28,6 +28,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"1-GermsGameplay", "1-GermsGameplay", WalkFootGerms},
       {"_Main", "_Main", WalkFootClinic},
       {"6-PedicureGameplay", "6-PedicureGameplay", WalkFootPedicure},
+      {"3-PhoraGameplay", "3-PhoraGameplay", WalkFootBoils},
       // clang-format on
   };
   return all;

@@ -44,6 +44,7 @@ void WalkFindBall(Player& player);
 void WalkFootGerms(Player& player);
 void WalkFootClinic(Player& player);
 void WalkFootPedicure(Player& player);
+void WalkFootBoils(Player& player);
 
 // Ways to lose a mini-game, each up to its game-over popup.
 void LoseCatch(Player& player);
