@@ -29,6 +29,8 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"_Main", "_Main", WalkFootClinic},
       {"6-PedicureGameplay", "6-PedicureGameplay", WalkFootPedicure},
       {"3-PhoraGameplay", "3-PhoraGameplay", WalkFootBoils},
+      {"4-KanchGameplay", "4-KanchGameplay", WalkFootGlass},
+      {"KanchGameplay", "KanchGameplay", WalkWardGlass},
       // clang-format on
   };
   return all;

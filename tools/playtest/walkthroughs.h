@@ -45,6 +45,8 @@ void WalkFootGerms(Player& player);
 void WalkFootClinic(Player& player);
 void WalkFootPedicure(Player& player);
 void WalkFootBoils(Player& player);
+void WalkFootGlass(Player& player);
+void WalkWardGlass(Player& player);
 
 // Ways to lose a mini-game, each up to its game-over popup.
 void LoseCatch(Player& player);
