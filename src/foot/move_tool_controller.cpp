@@ -126,8 +126,13 @@ Routine MoveTool_Controller::ReturnHome() {
          {.position = stationaryPosition, .time = 0.5f, .ease = Ease::kLinear, .local = true});
   RotateTo(moving, {.z = endingRotation, .time = 0.5f, .ease = Ease::kLinear, .local = true});
   co_await Seconds(0.5f);
-  // Home for certain: the glide's last step may fall after this wait, and a moving picture
-  // hidden now would keep the glide paused short of the holder.
+  ArriveHome();
+}
+
+// Home for certain: the glide's last step may fall after the wait, and a moving picture hidden
+// now would keep the glide paused short of the holder.
+void MoveTool_Controller::ArriveHome() {
+  Object& moving = follower();
   StopTweens(moving);
   moving.local_position = stationaryPosition;
   moving.local_rotation.z = endingRotation;
@@ -164,6 +169,11 @@ void MoveTool_Controller::SetEndingRotation() {
 }
 
 Routine MoveTool_Controller::MoveOut() {
+  // Leaving wins over a return still under way, which would end by putting the tool home.
+  if (isMovingBack) {
+    Stop(&MoveTool_Controller::ReturnHome);
+    ArriveHome();
+  }
   MoveTo(object(),
          {.position = Vec3{-500, 35, 0}, .time = 0.5f, .ease = Ease::kLinear, .local = true});
   co_await Seconds(0.55f);
