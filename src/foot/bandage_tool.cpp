@@ -50,8 +50,9 @@ Routine BandageToolScript::Dress() {
   co_await Seconds(0.5f);
   controller().MoveBack();
   co_await Seconds(1);
-  // Home since half a second: a drag the player has begun meanwhile is left alone.
-  if (!controller().dragged()) controller().isNotMoving();
+  // Home since half a second: a drag the player has begun meanwhile, or a landing on the next
+  // wound, is left alone.
+  if (!controller().isBegin) controller().isNotMoving();
   if (!CountSpot()) {
     co_await Seconds(0.45f);
     if (Object* carried = GO_bandageSprite.get()) carried->SetActive(true);
