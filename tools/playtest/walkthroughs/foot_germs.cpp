@@ -7,8 +7,10 @@
 
 #include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "playtest/walkthroughs.h"
 #include "playtest/walkthroughs/clinic_steps.h"
+#include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
 namespace {
@@ -38,12 +40,17 @@ void WalkFootGerms(Player& p) {
   for (const char* splash :
        {"UI/Leg/AntCorner/Ant/Splash", "UI/Leg/LobsterCorner/Lobster/Splash", "UI/Leg/Worm/Splash"})
     RubClean(p, "Cotton", splash);
-  p.Drag("Spray", "UI/Leg/SpraySpot");
+  // The spray mists for 1.4 s and rests 1.5 s; then it packs up (its picture goes) and ends the
+  // visit 2 s later.
+  Ref<Object> spray(&p.Await("UI/Tray/Spray", 15));
+  p.Drag("UI/Tray/Spray", "UI/Leg/SpraySpot");
   const float sprayed = p.landed_at();
   p.Wait(0.8f);
   p.Step("spray");
-  LeaveClinicLevel(p, {.from = sprayed,
-                       .seconds = 4.9f,
+  p.Until([&] { return spray && !spray->Get<Image>()->enabled(); }, 4, "the spray to pack up");
+  ExpectClose(p, "the spray", p.now() - sprayed, 2.9f);
+  LeaveClinicLevel(p, {.from = p.now(),
+                       .seconds = 2,
                        .flag = "foot_germs_played",
                        .opened = 1,
                        .next = "2-FingerBreakGameplay"});
