@@ -55,7 +55,9 @@ Routine BandageToolScript::Dress() {
   if (!controller().isBegin) controller().isNotMoving();
   if (!CountSpot()) {
     co_await Seconds(0.45f);
-    if (Object* carried = GO_bandageSprite.get()) carried->SetActive(true);
+    // Not while it already dresses the next wound: that plaster is on the wound now.
+    const bool dressing = controller().isBegin && !controller().canMove;
+    if (Object* carried = GO_bandageSprite.get(); carried && !dressing) carried->SetActive(true);
     co_return;
   }
   if (ended_) co_return;

@@ -57,8 +57,10 @@ void SettingButtonsScript2::Describe(Fields& fields) {
 
 void SettingButtonsScript2::settingBtnClick() {
   settingBtn->set_interactable(false);
-  auto glide = [](Object& button, Vec3 to) {
+  int i = 0;
+  auto glide = [&](Object& button, Vec3 to) {
     MoveTo(button, {.position = to, .time = 0.2f, .ease = Ease::kLinear, .local = true});
+    targets_[i++] = to;
   };
   if (settingClick) {
     settingClick = false;
@@ -77,10 +79,17 @@ void SettingButtonsScript2::settingBtnClick() {
   After(0.2f, &SettingButtonsScript2::settigAnimFinish);
 }
 
+// The glides' time is up: each button stands where it was going, even if the last frame of its
+// glide fell after this call.
 void SettingButtonsScript2::settigAnimFinish() {
   settingBtn->set_interactable(true);
-  for (Object* button : {homeBtn.get(), musicBtn.get(), rateBtn.get()})
-    if (button) StopTweens(*button, TweenKind::kMove);
+  int i = 0;
+  for (Object* button : {homeBtn.get(), musicBtn.get(), rateBtn.get()}) {
+    const Vec3 to = targets_[i++];
+    if (!button) continue;
+    StopTweens(*button, TweenKind::kMove);
+    button->local_position = to;
+  }
 }
 
 void SettingButtonsScript2::RateButtonClick() { StorePages::Open(Constants::RATE_APP_URL); }

@@ -2,6 +2,7 @@
 // The clinic's settings button, which unfolds home, music and rate buttons, in its two looks:
 // buttons that fan out, and a bar that slides in.
 
+#include <array>
 #include <string>
 
 #include "engine/assets.h"
@@ -44,6 +45,9 @@ class SettingButtonsScript2 : public SettingButtons {
  protected:
   bool MutesAll() const override { return true; }
   bool HoldsBackKey() const override { return true; }
+
+ private:
+  std::array<Vec3, 3> targets_{};
 };
 
 /// A settings button that slides a bar of buttons in and out; its music button stops the tune.

@@ -8,6 +8,12 @@
 #include "foot/foot_prefs.h"
 
 namespace sw::foot {
+namespace {
+void Arrive(Object& letter, Vec3 at) {
+  StopTweens(letter, TweenKind::kMove);
+  letter.local_position = at;
+}
+}  // namespace
 
 void KeyToCheck::Describe(Fields& fields) {
   fields.Required("videoLockIcon", videoLockIcon);
@@ -57,18 +63,16 @@ Routine LettersAnimation::playAnimation() {
     Object* letter = ref.get();
     if (!letter) continue;
     const Vec3 at = letter->local_position;
-    MoveTo(*letter, {.position = Vec3{at.x, at.y + 12, at.z},
-                     .time = 0.05f,
-                     .ease = Ease::kLinear,
-                     .local = true});
+    const Vec3 up{at.x, at.y + 12, at.z};
+    MoveTo(*letter, {.position = up, .time = 0.05f, .ease = Ease::kLinear, .local = true});
     co_await Seconds(0.05f);
-    StopTweens(*letter, TweenKind::kMove);
+    // Its time is up: the hop ends at its top even if the last frame fell after the wait.
+    Arrive(*letter, up);
     co_await Seconds(0.01f);
-    const Vec3 up = letter->local_position;
-    MoveTo(*letter,
-           {.position = Vec3{up.x, 0, up.z}, .time = 0.05f, .ease = Ease::kLinear, .local = true});
+    const Vec3 down{up.x, 0, up.z};
+    MoveTo(*letter, {.position = down, .time = 0.05f, .ease = Ease::kLinear, .local = true});
     co_await Seconds(0.05f);
-    StopTweens(*letter, TweenKind::kMove);
+    Arrive(*letter, down);
   }
 }
 
