@@ -1,7 +1,7 @@
 // The foot clinic from its front door: Play, the first level button, five seconds of loading,
 // the germ level and its next-patient panel back to the level buttons; then home through the
 // sliding settings bar to the front door, and through the fanned-out settings to the ward's
-// level list.
+// level list, and from there back to the front door.
 
 #include "engine/engine.h"
 #include "playtest/walkthroughs.h"
@@ -36,6 +36,11 @@ void WalkFootClinic(Player& p) {
   p.Step("settings fan");
   p.Tap("UI/Settings/Home");
   p.UntilScene("SelectionScreen", 3);
+  // And back into the clinic from the ward's level list.
+  p.Wait(1);
+  p.Step("ward's level list");
+  p.Tap("SelectionCanvas/FootClinic");
+  p.UntilScene("_Main", 3);
 }
 
 }  // namespace sw
