@@ -11,7 +11,7 @@
 namespace sw {
 
 void WalkFootBoils(Player& p) {
-  p.Wait(1.1f);
+  p.Wait(2.1f);  // the scene opens from black, in two seconds
   p.Step("patient");
   const std::string boils[] = {"UI/Leg/BoilA/", "UI/Leg/BoilB/"};
   for (const std::string& boil : boils) RubClean(p, "UI/Tray/Cotton", boil + "Grime");

@@ -10,7 +10,7 @@
 namespace sw {
 
 void WalkFootClinic(Player& p) {
-  p.Wait(1.1f);
+  p.Wait(2.1f);  // the scene opens from black, in two seconds
   p.Step("front door");
   p.Tap("UI/Play");
   p.UntilScene("_MainSelection", 3);

@@ -32,7 +32,7 @@ std::string NearestGerm(Player& p) {
 }  // namespace
 
 void WalkFootGerms(Player& p) {
-  p.Wait(1.1f);  // the level opens from black
+  p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   RubClean(p, "Shower", "UI/Leg/Mud");
   // The germs crawl: the laser goes for the nearest one still alive, and zaps whichever it meets.

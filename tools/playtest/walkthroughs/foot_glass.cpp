@@ -13,7 +13,7 @@ namespace {
 
 /// Plays the visit up to its last plaster; returns when that plaster went on.
 float TreatGlass(Player& p) {
-  p.Wait(1.1f);
+  p.Wait(2.1f);  // the scene opens from black, in two seconds
   p.Step("patient");
   const std::string shards[] = {"UI/Leg/ShardA/", "UI/Leg/ShardB/"};
   for (const std::string& shard : shards) {

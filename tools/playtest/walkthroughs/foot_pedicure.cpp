@@ -8,7 +8,7 @@
 namespace sw {
 
 void WalkFootPedicure(Player& p) {
-  p.Wait(1.1f);
+  p.Wait(2.1f);  // the scene opens from black, in two seconds
   p.Step("patient");
   RubClean(p, "UI/LeftTools/Tray/Soap", "UI/LeftLeg/Dust");
   RubClean(p, "UI/LeftTools/Tray/Shower", "UI/LeftLeg/Foam");
