@@ -90,6 +90,7 @@ TEST_F(FootClosingToolsTest, TheMassagerRunsItsOwnMotionInItsSlotAndEndsTheLevel
   EXPECT_NEAR(tool_->local_rotation.z, -45, 2);
   EXPECT_NEAR(UntilEnded(4) + 3, 5.8f, 0.06f);
   EXPECT_FALSE(engine().Find("UI/Tray/Tool"));
+  EXPECT_TRUE(engine().Find("P0/Happy"));  // thanks with a smile
 }
 
 }  // namespace
