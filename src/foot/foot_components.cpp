@@ -1,16 +1,24 @@
 #include "foot/foot_components.h"
 
 #include "engine/registry.h"
+#include "foot/bandage_tool.h"
 #include "foot/foot_sound_controller.h"
 #include "foot/foot_tool.h"
 #include "foot/fracture_set.h"
+#include "foot/gel_tool.h"
 #include "foot/germs.h"
+#include "foot/injection_tool.h"
+#include "foot/laser_tool.h"
 #include "foot/legs_swipe.h"
 #include "foot/level_selection.h"
+#include "foot/massager_tool.h"
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
+#include "foot/rub_tools.h"
 #include "foot/screws.h"
+#include "foot/settings_buttons.h"
 #include "foot/simple_drag_tools.h"
+#include "foot/small_ui.h"
 #include "foot/spray_tool.h"
 #include "foot/suction_tool.h"
 #include "foot/tweezer_tool.h"
@@ -59,6 +67,30 @@ void RegisterFootComponents(Registry& registry) {
   registry.Add<ScrewSupportScript>("ScrewSupportScript", Placement::kCanvas);
   registry.Add<ScrewScript>("ScrewScript", Placement::kCanvas);
   registry.Add<ScrewDriverToolScript>("ScrewDriverToolScript", Placement::kCanvas);
+  registry.Add<LaserToolScript>("LaserToolScript", Placement::kCanvas);
+  registry.Add<InjectionToolScript>("InjectionToolScript", Placement::kCanvas);
+  registry.Add<GelToolScript>("GelToolScript", Placement::kCanvas);
+  registry.Add<GelToolSupportScript>("GelToolSupportScript", Placement::kCanvas);
+  registry.Add<BandageToolScript>("BandageToolScript", Placement::kCanvas);
+  registry.Add<BandageToolSupportScript>("BandageToolSupportScript", Placement::kCanvas);
+  registry.Add<MassagerToolScript>("MassagerToolScript", Placement::kCanvas);
+  registry.Add<CottonToolScript>("CottonToolScript", Placement::kCanvas);
+  registry.Add<TissueToolScript>("TissueToolScript", Placement::kCanvas);
+  registry.Add<ShowerToolScript>("ShowerToolScript", Placement::kCanvas);
+  registry.Add<CrackerToolScript>("CrackerToolScript", Placement::kCanvas);
+  registry.Add<SoapToolScript>("SoapToolScript", Placement::kCanvas);
+  registry.Add<SoapToolSupportScript>("SoapToolSupportScript", Placement::kCanvas);
+  registry.Add<CottonCollidersHintCall>("CottonCollidersHintCall", Placement::kCanvas);
+  registry.Add<SettingButtonsScript2>("SettingButtonsScript2", Placement::kCanvas);
+  registry.Add<SettingButtonsScript_New>("SettingButtonsScript_New", Placement::kCanvas);
+  registry.Add<KeyToCheck>("KeyToCheck", Placement::kCanvas);
+  registry.Add<LettersAnimation>("LettersAnimation", Placement::kCanvas);
+  registry.Add<EyeBlinkCanvas>("EyeBlinkCanvas", Placement::kCanvas);
+  registry.Add<ProgressBar_Foot>("ProgressBar_Foot", Placement::kCanvas);
+  registry.Add<Stop>("Stop");
+  registry.Add<ClinicTune>("ClinicTune");
+  registry.Add<PatientSkin>("PatientSkin", Placement::kCanvas);
+  registry.Add<AjeebScript>("AjeebScript");
 }
 
 }  // namespace sw

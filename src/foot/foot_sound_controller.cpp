@@ -86,6 +86,25 @@ void SoundControllerScript::Awake() {
   }
 }
 
+// One tune at a time, also on the way out of the clinic: a main-game tune that started after
+// the clinic's own has the last word.
+void SoundControllerScript::Update() {
+  AudioSource* tune = sources_[kaudio_BG].get();
+  if (!tune || !tune->is_playing()) return;
+  if (sw::SoundController* main = sw::SoundController::_SC.get())
+    for (const char* field : {"_bgMusic", "_MainMenuBG"})
+      if (AudioSource* other = main->source(field); other && other->is_playing()) tune->Stop();
+}
+
+void SoundControllerScript::StartClinicTune() {
+  AudioSource* tune = sources_[kaudio_BG].get();
+  if (!tune || !tune->is_playing()) Run(FootSound::Play_Laser_Tool);
+}
+
+void ClinicTune::Start() {
+  if (SoundControllerScript* sc = SoundControllerScript::SoundController()) sc->StartClinicTune();
+}
+
 void SoundControllerScript::Run(FootSound op) {
   const Operation& o = kOperations[static_cast<int>(op)];
   AudioSource* source = sources_[o.source].get();

@@ -30,6 +30,9 @@ class SoundControllerScript : public Component {
 
   void Describe(Fields& fields) override;
   void Awake() override;
+  void Update() override;
+  /// The clinic's tune, unless it already plays.
+  void StartClinicTune();
 
   void Run(FootSound op);
   static bool SFX_Sound();
@@ -45,6 +48,12 @@ class SoundControllerScript : public Component {
  private:
   static constexpr int kSourceCount = 31;
   std::array<Ref<AudioSource>, kSourceCount> sources_;
+};
+
+/// Starts the clinic's tune when a clinic menu opens (the levels play the ward's music).
+class ClinicTune : public Component {
+ public:
+  void Start() override;
 };
 
 }  // namespace sw::foot

@@ -62,6 +62,7 @@ class NextToolScript : public Component {
  public:
   void Describe(Fields& fields) override;
   void EnableNextTool();
+  bool has_next() const { return static_cast<bool>(nextTool); }
 
  private:
   Ref<Object> nextTool;

@@ -42,7 +42,9 @@ void MoveTool_Controller::Start() {
 
 // The tag tells the player's eye, and the tools' own checks, whether the tool may be taken now.
 void MoveTool_Controller::ShowLock() {
-  object().set_tag(canMove && !finished_ ? std::string(kArmedTag) : std::string(Object::kUntagged));
+  // A tool let go on its way home may be snatched back; one sent home by its script may not.
+  const bool takeable = canMove && !finished_ && (!isMovingBack || dropped_);
+  object().set_tag(takeable ? std::string(kArmedTag) : std::string(Object::kUntagged));
 }
 
 void MoveTool_Controller::Lock() {
@@ -75,6 +77,7 @@ void MoveTool_Controller::ObjectBeginDrag() {
     StopTweens(follower());
     isMovingBack = false;
     isBegin = false;
+    ShowLock();
   }
   dropped_ = false;
   if (isMovingBack || !canMove || isBegin) return;
@@ -101,8 +104,8 @@ void MoveTool_Controller::ObjectEndDrag() {
   if (isMovingBack || !isBegin || !canMove || isOnDirt) return;
   if (Collider* c = drag_collider()) c->set_enabled(false);
   Relax();
-  MoveBack();
   dropped_ = true;
+  MoveBack();
 }
 
 void MoveTool_Controller::Relax() {
@@ -112,6 +115,7 @@ void MoveTool_Controller::Relax() {
 void MoveTool_Controller::MoveBack() {
   if (isMovingBack) return;
   isMovingBack = true;
+  ShowLock();
   Run(&MoveTool_Controller::ReturnHome);
 }
 
@@ -122,8 +126,13 @@ Routine MoveTool_Controller::ReturnHome() {
          {.position = stationaryPosition, .time = 0.5f, .ease = Ease::kLinear, .local = true});
   RotateTo(moving, {.z = endingRotation, .time = 0.5f, .ease = Ease::kLinear, .local = true});
   co_await Seconds(0.5f);
-  // Home for certain: the glide's last step may fall after this wait, and a moving picture
-  // hidden now would keep the glide paused short of the holder.
+  ArriveHome();
+}
+
+// Home for certain: the glide's last step may fall after the wait, and a moving picture hidden
+// now would keep the glide paused short of the holder.
+void MoveTool_Controller::ArriveHome() {
+  Object& moving = follower();
   StopTweens(moving);
   moving.local_position = stationaryPosition;
   moving.local_rotation.z = endingRotation;
@@ -134,6 +143,7 @@ Routine MoveTool_Controller::ReturnHome() {
   isOnDirt = false;
   isMovingBack = false;
   dropped_ = false;
+  ShowLock();
 }
 
 void MoveTool_Controller::ChangeImages() {
@@ -159,6 +169,11 @@ void MoveTool_Controller::SetEndingRotation() {
 }
 
 Routine MoveTool_Controller::MoveOut() {
+  // Leaving wins over a return still under way, which would end by putting the tool home.
+  if (isMovingBack) {
+    Stop(&MoveTool_Controller::ReturnHome);
+    ArriveHome();
+  }
   MoveTo(object(),
          {.position = Vec3{-500, 35, 0}, .time = 0.5f, .ease = Ease::kLinear, .local = true});
   co_await Seconds(0.55f);

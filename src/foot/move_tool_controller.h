@@ -63,6 +63,7 @@ class MoveTool_Controller : public Component {
 
  private:
   Routine ReturnHome();
+  void ArriveHome();
   void Pulse(bool on);
   void ShowHints(bool on);
   void ShowLock();

@@ -1,5 +1,7 @@
 #include "foot/patient.h"
 
+#include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/random.h"
 #include "foot/foot_prefs.h"
 #include "foot/foot_sound_controller.h"
@@ -80,7 +82,9 @@ void GamePlayManager::PlayInjection() {
 void GamePlayManager::PlayTakingOutGerms() {
   Speak(ch_no, FootSound::PlayGermsVocalFeMale, FootSound::PlayGermsVocalMale);
 }
+// The patient says thanks with a smile: every tool that ends a level says it last.
 void GamePlayManager::PlayLevelComplete() {
+  CharacterIsHappy();
   Speak(ch_no, FootSound::PlayLvlCompVocalFeMale, FootSound::PlayLvlCompVocalMale);
 }
 
@@ -93,6 +97,16 @@ void GamePlayManager::GenerateRandomCharacter() {
     if (Object* body = characters[i].get()) body->SetActive(i == ch_no);
   if (ch_no >= 0 && ch_no < static_cast<int>(characters.size()))
     currentCharacter = characters[ch_no];
+}
+
+void PatientSkin::Describe(Fields& fields) { fields.Required("pictures", pictures); }
+
+void PatientSkin::Start() {
+  const auto* manager = engine().FindObjectOfType<GamePlayManager>();
+  const int who = manager ? manager->ch_no : 0;
+  if (auto* image = object().Get<Image>();
+      image && who >= 0 && who < static_cast<int>(pictures.size()))
+    image->sprite = pictures[who];
 }
 
 }  // namespace sw::foot

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/component.h"
 
 namespace sw::foot {
@@ -55,6 +56,16 @@ class GamePlayManager : public Component {
 
   std::vector<Ref<Object>> characters;
   Ref<Object> currentCharacter;
+};
+
+/// A picture of the patient's own body (a foot, a hand) in the skin of whoever lies on the table.
+class PatientSkin : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override;
+
+ private:
+  std::vector<Sprite> pictures;
 };
 
 }  // namespace sw::foot

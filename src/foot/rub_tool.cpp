@@ -21,6 +21,8 @@ void RubTool::OnTriggerEnter(Collider& other) {
   if (!Touches(other) || IsFinished(spot)) return;
   Graphic* picture = Picture(spot);
   if (!picture) return;
+  // Drawn over the other spots while it is rubbed.
+  spot.SetAsLastSibling();
   Color color = picture->color();
   color.a -= step();
   picture->set_color(color);

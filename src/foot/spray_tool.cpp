@@ -43,9 +43,8 @@ Routine SprayToolScript::Close() {
   controller().ToolIsOver();
   controller().isNotMoving();
   if (auto* picture = object().Get<Image>()) picture->set_enabled(false);
+  // Out as its return ends: the return, begun first, puts it home in the same frame.
   co_await Seconds(0.5f);
-  // Out only once it is home: the end of the return puts the tool in its place.
-  co_await Until([this] { return !controller().moving_back(); });
   controller().Run(&MoveTool_Controller::MoveOut);
   co_await Seconds(0.5f);
   if (GamePlayManager* patient = Patient()) patient->PlayLevelComplete();

@@ -2,110 +2,13 @@
 // finished tool is never handed back to the player.
 
 #include "engine/collider.h"
-#include "engine/image.h"
-#include "engine/tween_components.h"
-#include "foot/legs_swipe.h"
-#include "foot/move_tool_controller.h"
-#include "game_fixture.h"
+#include "foot_tool_scene.h"
 
 namespace sw {
 namespace {
 
-using foot::MoveTool_Controller;
-
-// `tool` is the tool's own component, `extra` more objects under the canvas.
-std::string Scene(const std::string& tool, const std::string& extra = "") {
-  return R"(objects:
-  - name: Main Camera
-    tag: MainCamera
-    position: [0, 0, -10]
-    components: [Camera: {size: 5}]
-  - name: Manager
-    components:
-      - GamePlayManager: {characters: [P0]}
-      - ManagerLegsSwipe: {leftLeg: Left, rightLeg: Right, leftLegTools: UI, rightLegTools: Right,
-                           GO_DonePopUp: Done, setPref: foot_played}
-  - name: Left
-  - name: Right
-    active: false
-  - name: P0
-    components: [CharacterControllerScript: {characterExpressions: [P0/Normal, P0/Happy, P0/Pain]}]
-    children: [{name: Normal}, {name: Happy, active: false}, {name: Pain, active: false}]
-  - name: Done
-    components: [PanelAnimation: {Overlay: Done/Overlay, popUp: Done/Panel}]
-    children:
-      - name: Overlay
-        active: false
-        components: [PanelTween: {fade: true}]
-      - name: Panel
-        active: false
-        components: [PanelTween: {pop: true}]
-  - name: UI
-    components: [Canvas: {}]
-    children:
-      - name: Tray
-        position: [-300, -250]
-        children:
-          - name: Tool
-            tag: MoveToolTag
-            size: [80, 80]
-            components:
-              - Image: {}
-              - BoxCollider: {size: [80, 80], enabled: false}
-              - ScaleTween: {from: [1, 1, 1], to: [1.1, 1.1, 1], duration: 0.5, style: pingPong}
-              - MoveTool_Controller: {canMove: true, GO_stationaryParent: UI/Tray,
-                                      stationaryPosition: [0, 0, 0],
-                                      thisGameobjectTweenScale: UI/Tray/Tool,
-                                      GO_gameplayManager: Manager}
-              - )" +
-         tool + R"(
-            children:
-              - name: Carried
-                size: [60, 20]
-                components: [Image: {}]
-      - name: Spot0
-        tag: Dirt
-        position: [-200, 150]
-        size: [60, 60]
-        components: [BoxCollider: {size: [60, 60]}, ToolDirtSupportScript: {}]
-        children: [{name: Wound, size: [60, 60], components: [Image: {}]}]
-      - name: Spot1
-        tag: Dirt
-        position: [200, 150]
-        size: [60, 60]
-        components: [BoxCollider: {size: [60, 60]}, ToolDirtSupportScript: {}]
-        children: [{name: Wound, size: [60, 60], components: [Image: {}]}]
-)" + extra;
-}
-
-const std::string kContract =
-    "thisGameObjectCollider: UI/Tray/Tool, thisGameObjectMoveTool_Controller: UI/Tray/Tool, "
-    "tagtoCheck: Dirt, GO_gameplayManager: Manager";
-
-class FootClosingToolsTest : public testing::GameTest {
- protected:
-  void SetUp() override { MakeGame(); }
-  void Load(const std::string& tool, const std::string& extra = "") {
-    LoadScene(Scene(tool, extra));
-    Run(0.05f);
-    tool_ = engine().Find("UI/Tray/Tool");
-  }
-  MoveTool_Controller& drag() { return *tool_->Get<MoveTool_Controller>(); }
-  /// Picks the tool up and holds it over a spot until it has landed there.
-  void DropOn(int spot) {
-    drag().ObjectBeginDrag();
-    tool_->set_position(engine().Find("UI/Spot" + std::to_string(spot))->position());
-    for (int frame = 0; frame < 6 && !tool_->untagged(); ++frame) Run(1.f / 60);
-  }
-  bool Ended() { return engine().Find("Done")->FindChild("Overlay")->Get<PanelTween>()->is_open(); }
-  /// Seconds of play until the done panel opens, at most `limit`.
-  float UntilEnded(float limit) {
-    float t = 0;
-    for (; t < limit && !Ended(); t += 1.f / 60) Run(1.f / 60);
-    return t;
-  }
-  Object* tool_ = nullptr;
-};
+using FootClosingToolsTest = testing::FootToolScene;
+using testing::kContract;
 
 struct SprayCase {
   const char* name;
@@ -136,6 +39,59 @@ INSTANTIATE_TEST_SUITE_P(Spray, SprayEnd,
                          ::testing::Values(SprayCase{"WithMist", ", sprayParticles: UI/Mist", 4.9f},
                                            SprayCase{"WithoutMist", "", 3.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class BandageEnd : public FootClosingToolsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BandageEnd, EndsAfterItsLastWoundWithItsSlotLeavingAndNoPlasterLeftOnIt) {
+  const int wounds = GetParam();
+  Load("BandageToolScript: {" + kContract + ", numberOfDirtsToRemove: " + std::to_string(wounds) +
+       ", GO_bandageSprite: UI/Tray/Tool/Carried}");
+  Object& carried = *tool_->FindChild("Carried");
+  for (int w = 0; w < wounds; ++w) {
+    if (w > 0) Run(1.2f);  // home and taken again
+    DropOn(w);
+    ASSERT_TRUE(tool_->untagged()) << "wound " << w;
+    EXPECT_FALSE(carried.active());
+    EXPECT_NE(tool_->parent(), engine().Find("UI/Spot" + std::to_string(w)));  // stays where it met
+  }
+  EXPECT_NEAR(UntilEnded(6), 4, 0.05f);
+  EXPECT_FALSE(carried.active());
+  Run(0.6f);
+  EXPECT_NEAR(engine().Find("UI/Tray")->local_position.x, -500, 1);  // the slot, not the tool
+  EXPECT_FALSE(engine().Find("UI/Tray/Tool"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bandage, BandageEnd, ::testing::Values(1, 2));
+
+TEST_F(FootClosingToolsTest, ADragBegunOnceTheBandageIsHomeAgainIsNotCutShort) {
+  Load("BandageToolScript: {" + kContract + ", numberOfDirtsToRemove: 2}");
+  DropOn(0);
+  Run(1.1f);  // home and armed again at 1 s
+  drag().ObjectBeginDrag();
+  Run(0.6f);  // past the moment the first wound is counted
+  EXPECT_TRUE(drag().isBegin);
+  tool_->set_position({0, 0, 0});
+  Run(0.05f);
+  drag().ObjectDrag();
+  EXPECT_TRUE(drag().dragged());
+}
+
+TEST_F(FootClosingToolsTest, TheMassagerRunsItsOwnMotionInItsSlotAndEndsTheLevel) {
+  Load("MassagerToolScript: {" + kContract + "}");
+  DropOn(1);
+  ASSERT_TRUE(tool_->untagged());
+  Run(1.5f);
+  // Up to the top point first, wherever it met the spot, and never moved under the spot.
+  EXPECT_EQ(tool_->parent(), engine().Find("UI/Tray"));
+  EXPECT_NEAR(tool_->local_position.x, 350, 3);
+  EXPECT_NEAR(tool_->local_position.y, 545, 3);
+  Run(1.5f);
+  EXPECT_NEAR(tool_->local_position.y, 65, 3);
+  EXPECT_NEAR(tool_->local_rotation.z, -45, 2);
+  EXPECT_NEAR(UntilEnded(4) + 3, 5.8f, 0.06f);
+  EXPECT_FALSE(engine().Find("UI/Tray/Tool"));
+  EXPECT_TRUE(engine().Find("P0/Happy"));  // thanks with a smile
+}
 
 }  // namespace
 }  // namespace sw

@@ -78,14 +78,16 @@ TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
       // level that leads to it or behind its unlock key.
       {"Angina_Char1", 8, {MyConstants::ASTHMA_PLAYED}, false},
       {"Angina_Char1", 8, {MyConstants::ASTHMA_PLAYED, MyConstants::STOMACH_PLAYED}, true},
-      {"SurgeryPreperation_5", 9, {MyConstants::kanch_foot}, true},
+      {"KanchGameplay", 9, {MyConstants::STOMACH_PLAYED}, false},
+      {"KanchGameplay", 9, {MyConstants::heart_angina_played}, true},
+      {"SurgeryPreperation_5", 10, {MyConstants::kanch_foot}, true},
       // The broken foot bone after the operation on the blocked artery.
-      {"FootBoneBreak", 10, {MyConstants::kanch_foot}, false},
-      {"FootBoneBreak", 10, {MyConstants::heart_block_played}, true},
-      {"SurgeryPreperation_4", 11, {MyConstants::footSurgery}, true},
-      {"CheckUp_Repair", 12, {MyConstants::heart_angina_played}, false},
-      {"CheckUp_Repair", 12, {MyConstants::LEVEL_4_UNLOCK}, true},
-      {"CheckUp_Exchange", 13, {MyConstants::LEVEL_5_UNLOCK}, true},
+      {"FootBoneBreak", 11, {MyConstants::kanch_foot}, false},
+      {"FootBoneBreak", 11, {MyConstants::heart_block_played}, true},
+      {"SurgeryPreperation_4", 12, {MyConstants::footSurgery}, true},
+      {"CheckUp_Repair", 13, {MyConstants::heart_angina_played}, false},
+      {"CheckUp_Repair", 13, {MyConstants::LEVEL_4_UNLOCK}, true},
+      {"CheckUp_Exchange", 14, {MyConstants::LEVEL_5_UNLOCK}, true},
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.card) + " after " + std::to_string(c.played.size());

@@ -31,6 +31,12 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"5-ThumbBreakGameplay", "5-ThumbBreakGameplay", WalkThumbBreak},
       {"7-PinGameplay", "7-PinGameplay", WalkPins},
       {"Knee", "Knee", WalkKnee},
+      {"1-GermsGameplay", "1-GermsGameplay", WalkFootGerms},
+      {"_Main", "_Main", WalkFootClinic},
+      {"6-PedicureGameplay", "6-PedicureGameplay", WalkFootPedicure},
+      {"3-PhoraGameplay", "3-PhoraGameplay", WalkFootBoils},
+      {"4-KanchGameplay", "4-KanchGameplay", WalkFootGlass},
+      {"KanchGameplay", "KanchGameplay", WalkWardGlass},
       // clang-format on
   };
   return all;

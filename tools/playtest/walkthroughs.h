@@ -47,6 +47,12 @@ void WalkCatch(Player& player);
 void WalkMaze(Player& player);
 void WalkTap(Player& player);
 void WalkFindBall(Player& player);
+void WalkFootGerms(Player& player);
+void WalkFootClinic(Player& player);
+void WalkFootPedicure(Player& player);
+void WalkFootBoils(Player& player);
+void WalkFootGlass(Player& player);
+void WalkWardGlass(Player& player);
 
 // Ways to lose a mini-game, each up to its game-over popup.
 void LoseCatch(Player& player);
