@@ -172,6 +172,8 @@ Routine ANG_rod::MoveBackPopup() {
   if (happyFace) happyFace->SetActive(true);
   co_await Seconds(4);
   Play<PositionTween>(rodPopup.get());
+  // Its work done, the rod on her chest fades away with the popup rather than stay stuck in.
+  FadeTo(object(), {.alpha = 0, .time = 0.5f, .local = true});
   co_await Seconds(1);
   SoundController_Portrait2D::Do(PortraitSound::PlayPopupWooshSound);
   if (donePopup)
