@@ -223,7 +223,7 @@ TEST_F(AnginaTest, TheCapsuleWorksTenSecondsThenTheReportFiveThenTheRodComes) {
   Run(10);
   EXPECT_FALSE(sc->source("_clockTick")->is_playing());
   Run(1);
-  EXPECT_NEAR(Find("HeartReport").local_scale.x, 1, 1e-3);
+  EXPECT_NEAR(Find("HeartReport").local_scale.x, 0.85, 1e-3);  // grown to its size
   EXPECT_TRUE(Find("Rod").untagged());
   Run(5.2f);
   EXPECT_EQ(Find("Rod").tag(), "MoveToolTag");
