@@ -139,16 +139,21 @@ TEST_F(SecondMenusTest, LaterVisitsCountDownWithEarlierPatientsOnTheSideBar) {
     EXPECT_EQ(Shown(("SelectionCanvas/SideBar/Patient" + std::to_string(i)).c_str()), i < 5) << i;
   Object& bar = *engine().Find("SelectionCanvas/SideBar");
   Run(0.9f);
-  EXPECT_FLOAT_EQ(bar.local_position.x, -130);  // slides in 1 s after the start
+  EXPECT_FLOAT_EQ(bar.local_position.x, -120);  // slides in 1 s after the start
   Run(0.7f);
-  EXPECT_NEAR(bar.local_position.x, 60, 0.5f);
+  EXPECT_NEAR(bar.local_position.x, 116, 0.5f);
   EXPECT_EQ(timer.text(), "59S");
-  Run(58.5f);
+  // The clock's slice grows round with the wait, and is whole when the ambulance comes.
+  const Image& slice = *engine().Find("SelectionCanvas/Timer/ClockFill")->Get<Image>();
+  Run(28.4f);
+  EXPECT_NEAR(slice.fill_amount(), 0.5f, 0.01f);
+  Run(30.1f);
   EXPECT_FALSE(Shown("Stretcher/Patient5"));
   EXPECT_EQ(timer.text(), "NEXT PATIENT");
+  EXPECT_EQ(slice.fill_amount(), 1);
   Run(2.5f);
   EXPECT_TRUE(Shown("Stretcher/Patient5"));
-  EXPECT_NEAR(bar.local_position.x, -130, 0.5f);
+  EXPECT_NEAR(bar.local_position.x, -120, 0.5f);
 }
 
 TEST_F(SecondMenusTest, EveryPatientPlayedDrawsANewPatientBelowEight) {
