@@ -30,7 +30,7 @@ class SecondMenusTest : public testing::GameTest {
     BuildList list = engine().build_list();
     for (const char* name :
          {"Ribcage", "Throat", "Stomach", "BloodCount", "Eye", "Angina_Char1", "Head", "Knee"})
-      list.scenes.push_back({name, "scenes/levels/tray/asthma.yaml"});
+      if (list.IndexOf(name) < 0) list.scenes.push_back({name, "scenes/levels/tray/asthma.yaml"});
     engine().set_build_list(list);
   }
   void OpenScreen() {
@@ -44,12 +44,15 @@ class SecondMenusTest : public testing::GameTest {
 
 TEST_F(SecondMenusTest, TheSettingsChooseTheSecondListWithTheMenuAtIndexTwo) {
   const BuildList& list = engine().build_list();
-  ASSERT_EQ(list.scenes.size(), 5u);
+  ASSERT_GT(list.scenes.size(), 2u);
   EXPECT_EQ(list.scenes[2].name, "MainMenu");
   EXPECT_EQ(list.scenes[2].file, "scenes/shell/first_menu.yaml");
   EXPECT_EQ(list.scenes[list.IndexOf("SelectionScreen")].file,
             "scenes/shell/patient_selection.yaml");
-  for (const char* scene : {"Splash", "LoadingScene", "Asthma"}) EXPECT_GE(list.IndexOf(scene), 0);
+  // Every patient whom the ambulance can bring has a level, but the knee's, which is still to come.
+  for (const char* scene : {"Splash", "LoadingScene", "Asthma", "Ribcage", "Throat", "Stomach",
+                            "BloodCount", "Eye", "Angina_Char1", "Head"})
+    EXPECT_GE(list.IndexOf(scene), 0) << scene;
 }
 
 TEST(SecondMenusSettings, ABuildListThatIsNotThereIsAFaultOfTheSettingsFile) {
@@ -95,12 +98,12 @@ TEST_F(SecondMenusTest, StoredPatientNumbersOutsideTheWardReadAsZero) {
 }
 
 TEST_F(SecondMenusTest, TheAmbulanceBringsThePatientWhoseLevelIsInTheGame) {
-  prefs().SetInt("gameplay_no", 5);  // the eye level has not landed
+  prefs().SetInt("gameplay_no", 8);  // the knee level has not landed
   OpenScreen();
   EXPECT_EQ(manager().ArrivingPatient(), 0);
   Run(2.5f);
   EXPECT_TRUE(Shown("Stretcher/Patient0"));
-  EXPECT_FALSE(Shown("Stretcher/Patient5"));
+  EXPECT_FALSE(Shown("Stretcher/Patient8"));
 
   AllLevelsLanded();
   for (int stored : {5, 8, 42}) {
