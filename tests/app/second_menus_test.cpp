@@ -2,6 +2,7 @@
 // the build list, the first main menu's timings, and the patient selection screen's rules.
 
 #include <set>
+#include <vector>
 
 #include "engine/prefs.h"
 #include "engine/tween_components.h"
@@ -49,9 +50,9 @@ TEST_F(SecondMenusTest, TheSettingsChooseTheSecondListWithTheMenuAtIndexTwo) {
   EXPECT_EQ(list.scenes[2].file, "scenes/shell/first_menu.yaml");
   EXPECT_EQ(list.scenes[list.IndexOf("SelectionScreen")].file,
             "scenes/shell/patient_selection.yaml");
-  // Every patient whom the ambulance can bring has a level, but the knee's, which is still to come.
+  // Every patient whom the ambulance can bring has a level.
   for (const char* scene : {"Splash", "LoadingScene", "Asthma", "Ribcage", "Throat", "Stomach",
-                            "BloodCount", "Eye", "Angina_Char1", "Head"})
+                            "BloodCount", "Eye", "Angina_Char1", "Head", "Knee"})
     EXPECT_GE(list.IndexOf(scene), 0) << scene;
 }
 
@@ -98,6 +99,9 @@ TEST_F(SecondMenusTest, StoredPatientNumbersOutsideTheWardReadAsZero) {
 }
 
 TEST_F(SecondMenusTest, TheAmbulanceBringsThePatientWhoseLevelIsInTheGame) {
+  BuildList without_knee = engine().build_list();
+  std::erase_if(without_knee.scenes, [](const auto& scene) { return scene.name == "Knee"; });
+  engine().set_build_list(without_knee);
   prefs().SetInt("gameplay_no", 8);  // the knee level has not landed
   OpenScreen();
   EXPECT_EQ(manager().ArrivingPatient(), 0);
