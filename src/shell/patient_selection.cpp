@@ -1,5 +1,6 @@
 #include "shell/patient_selection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/button.h"
@@ -144,6 +145,24 @@ Routine SelectionAnimation::DoorLightAnimation() {
     FadeTo(light2->object(), {.alpha = 0, .time = 0.5f, .local = true});
     co_await Seconds(0.4f);
   }
+}
+
+// ---- the countdown's clock ----
+
+void CountdownClock::Describe(Fields& fields) {
+  fields.Required("fill", fill);
+  fields.Required("hand", hand);
+}
+
+void CountdownClock::Start() { countdown_.Reset(engine().FindObjectOfType<SelectionAnimation>()); }
+
+void CountdownClock::Update() {
+  if (!countdown_) return;
+  total_ = std::max(total_, countdown_->toatalTime);
+  // Without a running countdown the patient is on the way: the clock is full.
+  const float done = countdown_->startTimer && total_ > 0 ? 1 - countdown_->toatalTime / total_ : 1;
+  fill->set_fill_amount(done);
+  hand->local_rotation.z = -360 * done;
 }
 
 // ---- the popups ----

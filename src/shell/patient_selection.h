@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/image.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text.h"
 #include "engine/tween_components.h"
@@ -51,6 +52,21 @@ class SelectionAnimation : public Component {
   Ref<SpriteRenderer> light1, light2;
   int GPNo = 0;
   Ref<SelectionManager> manager_;
+};
+
+/// The countdown's clock: its slice grows round and its hand sweeps once until the next patient
+/// comes, so that the wait reads without numbers.
+class CountdownClock : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  Ref<Image> fill;
+  Ref<Object> hand;
+  Ref<SelectionAnimation> countdown_;
+  float total_ = 0;  // the longest wait seen: the countdown's length
 };
 
 class SelectionPopupClicked;

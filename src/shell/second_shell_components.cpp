@@ -15,6 +15,7 @@ void RegisterSecondShellComponents(Registry& registry) {
   registry.Add<SelectionAnimation>("SelectionAnimation");
   registry.Add<SelectionManager>("SelectionManager");
   registry.Add<SelectionPopupClicked>("SelectionPopupClicked");
+  registry.Add<CountdownClock>("CountdownClock", Placement::kCanvas);
   registry.Add<RatePopup>("RatePopup", Placement::kCanvas);
   registry.Add<SpeedUp>("SpeedUp");
   registry.Add<CanvasSpeedUp>("CanvasSpeedUp", Placement::kCanvas);

@@ -2,6 +2,7 @@
 // the build list, the first main menu's timings, and the patient selection screen's rules.
 
 #include <set>
+#include <vector>
 
 #include "engine/prefs.h"
 #include "engine/tween_components.h"
@@ -30,7 +31,7 @@ class SecondMenusTest : public testing::GameTest {
     BuildList list = engine().build_list();
     for (const char* name :
          {"Ribcage", "Throat", "Stomach", "BloodCount", "Eye", "Angina_Char1", "Head", "Knee"})
-      list.scenes.push_back({name, "scenes/levels/tray/asthma.yaml"});
+      if (list.IndexOf(name) < 0) list.scenes.push_back({name, "scenes/levels/tray/asthma.yaml"});
     engine().set_build_list(list);
   }
   void OpenScreen() {
@@ -44,12 +45,15 @@ class SecondMenusTest : public testing::GameTest {
 
 TEST_F(SecondMenusTest, TheSettingsChooseTheSecondListWithTheMenuAtIndexTwo) {
   const BuildList& list = engine().build_list();
-  ASSERT_EQ(list.scenes.size(), 5u);
+  ASSERT_GT(list.scenes.size(), 2u);
   EXPECT_EQ(list.scenes[2].name, "MainMenu");
   EXPECT_EQ(list.scenes[2].file, "scenes/shell/first_menu.yaml");
   EXPECT_EQ(list.scenes[list.IndexOf("SelectionScreen")].file,
             "scenes/shell/patient_selection.yaml");
-  for (const char* scene : {"Splash", "LoadingScene", "Asthma"}) EXPECT_GE(list.IndexOf(scene), 0);
+  // Every patient whom the ambulance can bring has a level.
+  for (const char* scene : {"Splash", "LoadingScene", "Asthma", "Ribcage", "Throat", "Stomach",
+                            "BloodCount", "Eye", "Angina_Char1", "Head", "Knee"})
+    EXPECT_GE(list.IndexOf(scene), 0) << scene;
 }
 
 TEST(SecondMenusSettings, ABuildListThatIsNotThereIsAFaultOfTheSettingsFile) {
@@ -95,12 +99,15 @@ TEST_F(SecondMenusTest, StoredPatientNumbersOutsideTheWardReadAsZero) {
 }
 
 TEST_F(SecondMenusTest, TheAmbulanceBringsThePatientWhoseLevelIsInTheGame) {
-  prefs().SetInt("gameplay_no", 5);  // the eye level has not landed
+  BuildList without_knee = engine().build_list();
+  std::erase_if(without_knee.scenes, [](const auto& scene) { return scene.name == "Knee"; });
+  engine().set_build_list(without_knee);
+  prefs().SetInt("gameplay_no", 8);  // the knee level has not landed
   OpenScreen();
   EXPECT_EQ(manager().ArrivingPatient(), 0);
   Run(2.5f);
   EXPECT_TRUE(Shown("Stretcher/Patient0"));
-  EXPECT_FALSE(Shown("Stretcher/Patient5"));
+  EXPECT_FALSE(Shown("Stretcher/Patient8"));
 
   AllLevelsLanded();
   for (int stored : {5, 8, 42}) {
@@ -139,16 +146,21 @@ TEST_F(SecondMenusTest, LaterVisitsCountDownWithEarlierPatientsOnTheSideBar) {
     EXPECT_EQ(Shown(("SelectionCanvas/SideBar/Patient" + std::to_string(i)).c_str()), i < 5) << i;
   Object& bar = *engine().Find("SelectionCanvas/SideBar");
   Run(0.9f);
-  EXPECT_FLOAT_EQ(bar.local_position.x, -130);  // slides in 1 s after the start
+  EXPECT_FLOAT_EQ(bar.local_position.x, -120);  // slides in 1 s after the start
   Run(0.7f);
-  EXPECT_NEAR(bar.local_position.x, 60, 0.5f);
+  EXPECT_NEAR(bar.local_position.x, 116, 0.5f);
   EXPECT_EQ(timer.text(), "59S");
-  Run(58.5f);
+  // The clock's slice grows round with the wait, and is whole when the ambulance comes.
+  const Image& slice = *engine().Find("SelectionCanvas/Timer/ClockFill")->Get<Image>();
+  Run(28.4f);
+  EXPECT_NEAR(slice.fill_amount(), 0.5f, 0.01f);
+  Run(30.1f);
   EXPECT_FALSE(Shown("Stretcher/Patient5"));
   EXPECT_EQ(timer.text(), "NEXT PATIENT");
+  EXPECT_EQ(slice.fill_amount(), 1);
   Run(2.5f);
   EXPECT_TRUE(Shown("Stretcher/Patient5"));
-  EXPECT_NEAR(bar.local_position.x, -130, 0.5f);
+  EXPECT_NEAR(bar.local_position.x, -120, 0.5f);
 }
 
 TEST_F(SecondMenusTest, EveryPatientPlayedDrawsANewPatientBelowEight) {

@@ -1,7 +1,7 @@
 // The second designs of the menus, from a first launch: the first main menu, the ambulance that
-// brings the first patient, the asthma level, and back to the selection screen, where the rate
-// popup asks once, the side bar offers the patient again and the next ambulance comes after the
-// countdown.
+// brings the first patient, the asthma level, the next level's pause popup home to the selection
+// screen, where the rate popup asks once, the side bar offers the first patient again and the
+// next ambulance brings the next level's patient after the countdown.
 
 #include <fmt/format.h>
 
@@ -41,7 +41,7 @@ bool Grown(Player& p, const char* name) {
 void WalkSecondMenu(Player& p) {
   p.UntilScene("MainMenu", 12);
   const float menu_start = p.now();
-  p.Wait(0.7f);
+  p.Wait(2.1f);  // the menu opens from black, in two seconds
   p.Step("menu-opening");
   // The Play button pops in, then from 3.2 s pulses to 1.1 every 2 s.
   p.Wait(menu_start + 3.05f - p.now());
@@ -59,7 +59,7 @@ void WalkSecondMenu(Player& p) {
 
   // A first visit: no countdown, the ambulance comes at once with patient 0.
   const float screen_start = p.now();
-  p.Wait(1.6f);
+  p.Wait(2.1f);  // the screen opens from black, in two seconds; the ambulance is driving in
   p.Step("doors-open");
   p.Until([&] { return p.Find("Stretcher/Patient0") != nullptr; }, 5, "patient 0 on the stretcher");
   ExpectTook(p, screen_start, 2.4f, "the arrival");
@@ -77,12 +77,19 @@ void WalkSecondMenu(Player& p) {
 
   WalkAsthma(p);
 
+  // The rib-cage level follows in the chain; its pause popup leads home to the selection screen.
+  p.Wait(2.1f);  // the level opens from black
+  p.Tap("PauseButton");
+  p.Wait(0.6f);
+  p.Tap("LevelHud/PausePopup/Popup/HomeButton");
+  p.UntilScene("SelectionScreen", 3);
+
   // Back after the first level: the countdown runs, the side bar offers patient 0 again and the
   // rate popup asks 3 s after the screen opens.
-  p.Wait(1.6f);
+  p.Wait(2.1f);  // the screen opens from black, in two seconds
   p.Need("SelectionCanvas/SideBar/Patient0");
   if (p.Find("SelectionCanvas/SideBar/Patient1"))
-    throw PlayFailure("the side bar offers a patient whose level is not in the game");
+    throw PlayFailure("the side bar offers the patient who is still to come");
   p.Step("countdown");
   p.Until([&] { return p.Need("SelectionCanvas/RatePopup").local_position.y > -1.f; }, 4,
           "the rate popup");
@@ -97,9 +104,9 @@ void WalkSecondMenu(Player& p) {
   p.Step("replay-popup");
   p.Tap("SelectionCanvas/Popup0/CloseButton");
   p.Wait(0.6f);
-  // Patient 1's level is not in the game yet, so the ambulance brings patient 0 again.
+  // The next in the chain: the girl of the rib-cage level.
   p.Until([&] { return Grown(p, "Stretcher"); }, 70, "the next patient");
-  p.Need("Stretcher/Patient0");
+  p.Need("Stretcher/Patient1");
   p.ExpectPref("gameplay_no", 1);
   p.Wait(0.3f);
   p.Step("next-patient");
