@@ -95,8 +95,15 @@ void MiniGame3Manager::AfterTick() {
   }
 }
 
+void MiniGame3Manager::DuckAll() {
+  for (const Ref<Object>& hole : objectParent)
+    for (const auto& child : hole->children())
+      if (auto* popUp = child->Get<M3_HiddenObjects>()) popUp->Duck();
+}
+
 void MiniGame3Manager::YouWon() {
   RecordWin(MyConstants::MiniGame3, "BloodCount");
+  DuckAll();
   PopIn(*youWonPopup);
   OfferInterstitial();
 }
@@ -149,6 +156,13 @@ void M3_HiddenObjects::ObjectPointerDown() {
     SoundController::Do(Sound::PlayRedNumBlinkCounter);
   }
   Run(&M3_HiddenObjects::Hit);
+}
+
+void M3_HiddenObjects::Duck() {
+  if (!canDisappear) return;
+  Stop(&M3_HiddenObjects::Appear);
+  Stop(&M3_HiddenObjects::Disappear);
+  Run(&M3_HiddenObjects::Disappear);
 }
 
 Routine M3_HiddenObjects::Hit() {

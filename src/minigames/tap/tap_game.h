@@ -32,6 +32,8 @@ class MiniGame3Manager : public MiniGameFrame {
   Routine Spawning();
   /// A copy of a random template rises in that hole.
   void Appear(int hole);
+  /// Every pop-up still up sinks into its hole, so that none peeps out beside the praise.
+  void DuckAll();
   void ShowScore();
 
   int score = 0;
@@ -54,6 +56,8 @@ class M3_HiddenObjects : public Component, public PointerDownHandler {
 
   void AppearObject();
   void ObjectPointerDown();
+  /// Sinks into the hole at once; a tapped pop-up finishes its pulse instead.
+  void Duck();
 
  private:
   Routine Appear();
