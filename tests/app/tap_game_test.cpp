@@ -1,5 +1,5 @@
-// The tap game's pop-ups in a small scene: one score per pop-up, never below nothing, and a
-// tapped pop-up gone after its pulse.
+// The tap game's pop-ups in a small scene: one score per pop-up, never below nothing, a tapped
+// pop-up gone after its pulse, and the pop-ups still up sent back into their holes by a win.
 
 #include "minigames/tap/tap_game.h"
 
