@@ -1,5 +1,5 @@
-// The tap game's pop-ups in a small scene: one score per pop-up, never below nothing, and a
-// tapped pop-up gone after its pulse.
+// The tap game's pop-ups in a small scene: one score per pop-up, never below nothing, a tapped
+// pop-up gone after its pulse, and the pop-ups still up sent back into their holes by a win.
 
 #include "minigames/tap/tap_game.h"
 
@@ -70,6 +70,17 @@ TEST_F(TapGameTest, APopUpScoresOnceAndIsGoneAfterItsPulse) {
   EXPECT_FALSE(engine().Find("Field/A/Germ"));
   TapOn("Field/A/Teddy");
   EXPECT_EQ(Score(), "0 /180");
+}
+
+TEST_F(TapGameTest, AWinSendsThePopUpsStillUpBackIntoTheirHoles) {
+  engine().Find("Field/A/Teddy")->Get<M3_HiddenObjects>()->AppearObject();
+  Run(0.5f);  // risen, and at rest for at least another 0.2 s
+  engine().Find("MiniGame")->Get<MiniGame3Manager>()->YouWon();
+  Run(0.25f);
+  ASSERT_TRUE(engine().Find("Field/A/Teddy"));
+  EXPECT_LT(engine().Find("Field/A/Teddy")->local_position.y, -60);
+  Run(0.2f);  // sooner than its own stay would have let it go
+  EXPECT_FALSE(engine().Find("Field/A/Teddy"));
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 namespace sw {
 namespace {
 
-constexpr Color kGreen{0x63 / 255.f, 0xc8 / 255.f, 0x78 / 255.f, 1};
-constexpr Color kRed{0xff / 255.f, 0x6f / 255.f, 0x73 / 255.f, 1};
+// A heart won fills with the game's coral; a missed one fades to lilac, so the two differ at a
+// glance and no heart turns green.
+constexpr Color kFound{0xff / 255.f, 0x6f / 255.f, 0x73 / 255.f, 1};
+constexpr Color kMissed{0xc9 / 255.f, 0xc0 / 255.f, 0xd8 / 255.f, 1};
 
 void Slide(Object& object, Vec3 to, float time) {
   MoveTo(object, {.position = to, .time = time, .ease = Ease::kLinear, .local = true});
@@ -145,7 +147,7 @@ void MiniGame4Manager::Outcome(bool right) {
   Object& mark = right ? *rightChoice : *wrongChoice;
   Grow(mark, 3.f, 0.4f);
   Grow(mark, 2.f, 0.2f, 0.4f);
-  lives[playsCount]->set_color(right ? kGreen : kRed);
+  lives[playsCount]->set_color(right ? kFound : kMissed);
   SoundController::Do(right ? Sound::PlayToolFound : Sound::PlayRedNumBlinkCounter);
   if (right) ++correctAnswer;
   ++playsCount;

@@ -35,6 +35,7 @@ void MiniGame2Manager::Describe(Fields& fields) {
   MiniGameFrame::Describe(fields);
   fields.Required("youWon", youWon);
   fields.Required("gameOver", gameOver);
+  fields.Optional("happyTummy", happyTummy);
 }
 
 void MiniGame2Manager::AfterTick() {
@@ -47,6 +48,7 @@ void MiniGame2Manager::Complete() {
 
 void MiniGame2Manager::YouWon() {
   StopClock();
+  if (happyTummy) happyTummy->SetActive(true);
   PopIn(*youWon);
 }
 

@@ -28,6 +28,8 @@ class MiniGame2Manager : public MiniGameFrame {
  private:
   Ref<Object> youWon;
   Ref<Object> gameOver;
+  /// The tummy's smile, shown once the pill is in.
+  Ref<Object> happyTummy;
   bool lost_ = false;
 };
 

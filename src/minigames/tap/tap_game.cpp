@@ -67,7 +67,11 @@ void MiniGame3Manager::Appear(int hole) {
   Object& copy = engine().Instantiate(*objectToAppear[pick]);
   copy.SetParent(objectParent[hole].get(), false);
   copy.SetActive(true);
-  if (auto* popUp = copy.Get<M3_HiddenObjects>()) popUp->AppearObject();
+  auto* popUp = copy.Get<M3_HiddenObjects>();
+  if (!popUp) return;
+  popUp->AppearObject();
+  // The second of a wave may come after the win: it stays down in its hole.
+  if (won_) popUp->Duck();
 }
 
 void MiniGame3Manager::ShowScore() { scoreText->set_text(fmt::format("{} /180", score)); }
@@ -95,8 +99,16 @@ void MiniGame3Manager::AfterTick() {
   }
 }
 
+void MiniGame3Manager::DuckAll() {
+  for (const Ref<Object>& hole : objectParent)
+    for (const auto& child : hole->children())
+      if (auto* popUp = child->Get<M3_HiddenObjects>()) popUp->Duck();
+}
+
 void MiniGame3Manager::YouWon() {
   RecordWin(MyConstants::MiniGame3, "BloodCount");
+  won_ = true;
+  DuckAll();
   PopIn(*youWonPopup);
   OfferInterstitial();
 }
@@ -149,6 +161,19 @@ void M3_HiddenObjects::ObjectPointerDown() {
     SoundController::Do(Sound::PlayRedNumBlinkCounter);
   }
   Run(&M3_HiddenObjects::Hit);
+}
+
+void M3_HiddenObjects::Duck() {
+  if (!canDisappear) return;
+  Stop(&M3_HiddenObjects::Appear);
+  Stop(&M3_HiddenObjects::Disappear);
+  Run(&M3_HiddenObjects::Sink);
+}
+
+Routine M3_HiddenObjects::Sink() {
+  Slide(object(), kGone, animTime);
+  co_await Seconds(animTime);
+  if (canDisappear) engine().Destroy(object());
 }
 
 Routine M3_HiddenObjects::Hit() {

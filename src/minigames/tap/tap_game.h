@@ -32,6 +32,8 @@ class MiniGame3Manager : public MiniGameFrame {
   Routine Spawning();
   /// A copy of a random template rises in that hole.
   void Appear(int hole);
+  /// Every pop-up still up sinks into its hole, so that none peeps out beside the praise.
+  void DuckAll();
   void ShowScore();
 
   int score = 0;
@@ -43,6 +45,7 @@ class MiniGame3Manager : public MiniGameFrame {
   Ref<Object> youWonPopup;
   int totalObjectAtOnce = 1;
   int position = 0, newPosition = 0;
+  bool won_ = false;
 };
 
 /// One pop-up: rises from its hole, stays a moment and sinks back, unless it is tapped first.
@@ -54,10 +57,13 @@ class M3_HiddenObjects : public Component, public PointerDownHandler {
 
   void AppearObject();
   void ObjectPointerDown();
+  /// Sinks into its hole at once and is gone; a tapped pop-up finishes its pulse instead.
+  void Duck();
 
  private:
   Routine Appear();
   Routine Disappear();
+  Routine Sink();
   Routine Hit();
 
   float animTime = 0.3f;
