@@ -10,10 +10,9 @@
 namespace sw {
 namespace {
 
-// A heart won fills with the game's coral; a missed one fades to lilac, so the two differ at a
-// glance and no heart turns green.
-constexpr Color kFound{0xff / 255.f, 0x6f / 255.f, 0x73 / 255.f, 1};
-constexpr Color kMissed{0xc9 / 255.f, 0xc0 / 255.f, 0xd8 / 255.f, 1};
+// A heart won turns green and a missed one red, in the game's own leaf and coral.
+constexpr Color kFound{0x63 / 255.f, 0xc8 / 255.f, 0x78 / 255.f, 1};
+constexpr Color kMissed{0xff / 255.f, 0x6f / 255.f, 0x73 / 255.f, 1};
 
 void Slide(Object& object, Vec3 to, float time) {
   MoveTo(object, {.position = to, .time = time, .ease = Ease::kLinear, .local = true});

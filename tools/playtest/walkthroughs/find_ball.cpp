@@ -86,9 +86,8 @@ float PlayTurn(Player& p, int turn, bool right) {
   p.Wait(0.5f);
   if (turn == 0) p.Step(right ? "found" : "missed");
   const Color life = p.Need(fmt::format("Hud/Life{}", turn + 1)).Get<Image>()->color();
-  // Found: filled with coral; missed: faded, nearly grey.
-  if ((life.r - life.g > 0.3f) != right)
-    throw PlayFailure(fmt::format("heart {} is not {}", turn + 1, right ? "coral" : "faded"));
+  if ((life.g > life.r) != right)
+    throw PlayFailure(fmt::format("heart {} is not {}", turn + 1, right ? "green" : "red"));
   return taken;
 }
 
