@@ -37,6 +37,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"3-PhoraGameplay", "3-PhoraGameplay", WalkFootBoils},
       {"4-KanchGameplay", "4-KanchGameplay", WalkFootGlass},
       {"KanchGameplay", "KanchGameplay", WalkWardGlass},
+      {"HeartBlock", "5_HeartTransplant", WalkHeartBlock},
       // clang-format on
   };
   return all;

@@ -42,6 +42,7 @@ void WalkFingerBreak(Player& player);
 void WalkThumbBreak(Player& player);
 void WalkPins(Player& player);
 void WalkKnee(Player& player);
+void WalkHeartBlock(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);
