@@ -276,10 +276,12 @@ Routine HB_Dropper::Drip() {
   co_await Seconds(0.2f);
   MoveTo(*drop, {.y = -150, .time = 0.2f, .ease = Ease::kLinear, .local = true});
   co_await Seconds(0.21f);
-  FadeTo(*drop, {.alpha = 0, .time = 0.5f, .ease = Ease::kLinear});
+  FadeTo(*drop, {.alpha = 0, .time = 0.5f, .ease = Ease::kLinear, .include_children = false});
   co_await Seconds(0.2f);
+  // The spot's own picture only: the dropper lying on it must not fade with it.
   if (this_collider)
-    FadeTo(this_collider->object(), {.alpha = 0, .time = 0.5f, .ease = Ease::kLinear});
+    FadeTo(this_collider->object(),
+           {.alpha = 0, .time = 0.5f, .ease = Ease::kLinear, .include_children = false});
   DropperBack();
 }
 
@@ -293,7 +295,11 @@ void HB_Dropper::DropperBack() {
   StopTweens(*drop);
   drop->local_scale = {0, 0, 0};
   drop->local_position = {-54, -74, 0};
-  FadeTo(*drop, {.alpha = 1, .time = 0});
+  if (auto* picture = drop->Get<Image>()) {
+    Color c = picture->color();
+    c.a = 1;
+    picture->set_color(c);
+  }
   if (collision_no != 2) {
     object().set_tag("MoveToolTag");
     if (auto* box = object().Get<Collider>()) box->set_enabled(true);

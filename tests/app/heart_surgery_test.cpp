@@ -1,0 +1,179 @@
+// The heart operation's scene as it ships: what its well-done panel saves and where it leads in
+// each variant, the injection's calm taps, and the spots that must be treated one at a time.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/collider.h"
+#include "engine/image.h"
+#include "engine/prefs.h"
+#include "game_fixture.h"
+#include "levels/heart/constans.h"
+#include "levels/heart/surgery/heart_block.h"
+#include "levels/heart/surgery/opening_tools.h"
+#include "levels/heart/surgery/rib_tools.h"
+#include "levels/heart/surgery/surgery_tools.h"
+#include "shell/level_flow.h"
+
+namespace sw {
+namespace {
+
+class HeartSurgeryTest : public testing::GameTest {
+ protected:
+  void Load(int variant) {
+    MakeGame();
+    Constans::GP_NO = variant;
+    engine().LoadSceneNow("5_HeartTransplant");
+    Run(1.2f);
+  }
+  Object& Need(const char* path) {
+    Object* o = engine().Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  HS_Tools& Tools() { return *Need("Level").Get<HS_Tools>(); }
+  Collider& Spot(const char* path) { return *Need(path).Get<Collider>(); }
+  int Pref(const char* key) { return engine().prefs().GetInt(key); }
+  void Click(const char* button) { Tools().DoneClick(Ref<Object>(&Need(button))); }
+  bool Shown(const char* path) { return engine().Find(path) != nullptr; }
+};
+
+// Each variant's finish: its played flag and count, the next level of the chain, and the gift of
+// a first finish; a finish with the gift already given leaves at once.
+TEST_F(HeartSurgeryTest, TheWellDonePanelSavesTheVariantAndLeads) {
+  struct Case {
+    int variant;
+    int played_before;
+    const char* played_flag;  // nullptr: none
+    int played_after;
+    const char* next_level;
+    const char* unlock_key;  // nullptr: the button leaves at once
+  };
+  const Case cases[] = {
+      {2, 11, "heart_block_played", 12, "FootBoneBreak", "level_3_unlock"},
+      {2, 12, "heart_block_played", 12, "FootBoneBreak", "level_3_unlock"},
+      {3, 4, "heart_aorta_played", 4, "Asthma", "level_4_unlock"},
+      {4, 4, nullptr, 4, "", "level_5_unlock"},
+      {5, 4, nullptr, 4, "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("variant " + std::to_string(c.variant));
+    Load(c.variant);
+    engine().prefs().DeleteAll();  // a first finish each time
+    StaticVariables::NextLevel = "Stale";
+    engine().prefs().SetInt("LevelsPlayed", c.played_before);
+    Tools().ShowWellDonePopup();
+    EXPECT_EQ(Pref("LevelsPlayed"), c.played_after);
+    if (c.played_flag) {
+      EXPECT_EQ(Pref(c.played_flag), 1);
+    }
+    EXPECT_EQ(Pref("all_gp_played"), c.variant == 3 ? 1 : 0);
+    EXPECT_EQ(StaticVariables::NextLevel, c.next_level);
+    Run(0.5f);
+
+    Click("WellDonePanel/Panel/Next");
+    Click("WellDonePanel/Panel/Next");  // the button works once
+    Run(1);
+    if (c.unlock_key) {
+      EXPECT_EQ(Pref(c.unlock_key), 1);
+      EXPECT_TRUE(Shown("WellDonePanel/Panel/Gift"));
+      EXPECT_FALSE(Shown("WellDonePanel/Panel/Stars"));
+      EXPECT_EQ(engine().scene_name(), "5_HeartTransplant");
+      Click("WellDonePanel/Panel/Gift/Box");
+      Run(1);
+    }
+    EXPECT_EQ(engine().scene_name(), "CharacterSelection");
+    EXPECT_EQ(Pref("char_unlock_2"), 1);
+  }
+}
+
+// Taps on the landed syringe count only when calm: a quick one among the first four warns and
+// starts again from an empty plunger; the fifth calm tap sends it home and brings the marker.
+TEST_F(HeartSurgeryTest, TheInjectionTakesCalmTapsOnly) {
+  struct Case {
+    const char* name;
+    std::vector<float> gaps;  // seconds before each tap
+    float plunger_y;          // where the plunger is after the taps
+    bool done;
+  };
+  const Case cases[] = {
+      {"five calm taps", {0.4f, 0.4f, 0.4f, 0.4f, 0.4f}, -67, true},
+      {"a quick second tap", {0.4f, 0.2f}, -127, false},
+      // Each push goes 15 up from where the plunger is, the one before it still under way.
+      {"a quick tap after the reset counts anew", {0.4f, 0.2f, 0.4f, 0.4f}, -97.9f, false},
+      {"a quick fifth tap pushes once more", {0.4f, 0.4f, 0.4f, 0.4f, 0.2f, 0.4f}, -52, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(2);
+    Object& syringe = Need("Injection");
+    auto* injection = syringe.Get<HS_Injection>();
+    injection->BeginDrag();
+    injection->OnTriggerEnter(Spot("UI/Stage/Chest/Outside/InjectionCollider"));
+    Run(0.2f);
+    for (float gap : c.gaps) {
+      Run(gap);
+      injection->InjectionClick();
+    }
+    Run(1.5f);
+    if (!c.done) {
+      EXPECT_NEAR(Need("Plunger").local_position.y, c.plunger_y, 0.5f);
+    }
+    EXPECT_EQ(!Need("Marker").untagged(), c.done);
+  }
+}
+
+// The rib cage goes back only from the player's hand: the nurse's tray that carries it over the
+// chest does not put it in place by itself.
+TEST_F(HeartSurgeryTest, TheRibCageLandsOnlyFromTheHand) {
+  Load(2);
+  Object& ribs = Need("RibCage");
+  auto* skeleton = ribs.Get<HS_Skeleton>();
+  ribs.set_tag("MoveToolTag");
+  Collider& place = Spot("UI/Stage/Chest/SkeletonCut");
+  place.set_enabled(true);
+  skeleton->OnTriggerEnter(place);
+  EXPECT_NE(ribs.parent(), &place.object());
+  skeleton->BeginDrag();
+  skeleton->OnTriggerEnter(place);
+  EXPECT_EQ(ribs.parent(), &place.object());
+}
+
+// The close-up of the blocked artery: one artery a popup, and the dropper treats its spots one at
+// a time, with a drop that shows again for the second spot.
+TEST_F(HeartSurgeryTest, TheArteryIsTreatedOneSpotAtATime) {
+  Load(2);
+  for (Object* root : engine().roots())
+    if (root->name() == "HeartBlockPopup") root->SetActive(true);
+  Run(0.1f);
+  auto* arteries = Need("HeartBlockPopup/Stage/Arteries").Get<HB_Artery>();
+  arteries->TapArtery(0);
+  arteries->TapArtery(1);
+  Run(1.5f);
+  EXPECT_NEAR(Need("HeartBlockPopup/Stage/CloseUp2").local_position.y, 1000, 0.1f);
+  EXPECT_FALSE(Need("HeartBlockPopup/Stage/BlockTray/Slot0/Suction").untagged());
+  EXPECT_TRUE(Need("HeartBlockPopup/Stage/BlockTray/Slot1/Laser").untagged());
+
+  Object& dropper = Need("HeartBlockPopup/Stage/BlockTray/Slot2/Dropper");
+  dropper.set_tag("MoveToolTag");
+  auto* tool = dropper.Get<HB_Dropper>();
+  const char* first = "HeartBlockPopup/Stage/CloseUp1/Spots/Spot1";
+  const char* second = "HeartBlockPopup/Stage/CloseUp1/Spots/Spot2";
+  tool->OnTriggerEnter(Spot(first));
+  tool->OnTriggerEnter(Spot(second));
+  EXPECT_EQ(dropper.parent(), &Need(first));
+  EXPECT_TRUE(Spot(second).enabled());
+  tool->DropperPress();
+  tool->DropperUnpress();
+  Run(1);
+  Object* drop = dropper.FindChild("DropperInHand/Drop");
+  ASSERT_NE(drop, nullptr);
+  EXPECT_EQ(drop->Get<Image>()->color().a, 1);
+  EXPECT_FALSE(dropper.untagged());
+}
+
+}  // namespace
+}  // namespace sw
