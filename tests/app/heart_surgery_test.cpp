@@ -16,6 +16,7 @@
 #include "levels/heart/surgery/opening_tools.h"
 #include "levels/heart/surgery/rib_tools.h"
 #include "levels/heart/surgery/surgery_tools.h"
+#include "levels/heart/surgery/valve_tools.h"
 #include "shell/level_flow.h"
 
 namespace sw {
@@ -173,6 +174,38 @@ TEST_F(HeartSurgeryTest, TheArteryIsTreatedOneSpotAtATime) {
   ASSERT_NE(drop, nullptr);
   EXPECT_EQ(drop->Get<Image>()->color().a, 1);
   EXPECT_FALSE(dropper.untagged());
+}
+
+// The valve's close-up: the clip needs two touches, and the side tray takes the tweezer only
+// when it carries the old valve.
+TEST_F(HeartSurgeryTest, TheValveIsMendedStepByStep) {
+  Load(3);
+  for (Object* root : engine().roots())
+    if (root->name() == "ValvePopup") root->SetActive(true);
+  Run(0.1f);
+  Collider& valve = Spot("ValvePopup/Stage/damagedValve");
+  Object& clip = Need("ValvePopup/Stage/ValveTray/bottomClip");
+  clip.set_tag("Move");
+  clip.Get<VALVE_Clip>()->OnTriggerEnter(valve);
+  EXPECT_TRUE(Need("ValvePopup/Stage/ClipA").Get<Image>()->enabled());
+  EXPECT_FALSE(clip.untagged());
+  Run(0.6f);
+  clip.Get<VALVE_Clip>()->OnTriggerEnter(valve);
+  EXPECT_TRUE(clip.untagged());
+  EXPECT_TRUE(Need("ValvePopup/Stage/ClipB").Get<Image>()->enabled());
+
+  Object& tweezer = Need("ValvePopup/Stage/ValveTray/bottomTweezer");
+  tweezer.set_tag("Move");
+  auto* tool = tweezer.Get<VALVE_Tweezer>();
+  Collider& side_tray = Spot("ValvePopup/Stage/sideTray");
+  tool->OnTriggerEnter(side_tray);  // empty-handed: nothing to lay down
+  EXPECT_EQ(tweezer.tag(), "Move");
+  tool->OnTriggerEnter(Spot("ValvePopup/Stage/damagedValve/tweezerCollider"));
+  EXPECT_EQ(tweezer.tag(), "Respawn");
+  EXPECT_FALSE(Need("ValvePopup/Stage/damagedValve").Get<Image>()->enabled());
+  tool->OnTriggerEnter(side_tray);
+  EXPECT_TRUE(tweezer.untagged());
+  EXPECT_EQ(tweezer.parent(), &side_tray.object());
 }
 
 }  // namespace

@@ -199,6 +199,46 @@ void ClearArtery(Player& p) {
   p.Step("heart mended");
 }
 
+bool Tagged(Player& p, const std::string& name, const char* tag) {
+  const Object* o = p.Find(name);
+  return o && o->tag() == tag;
+}
+
+void ReplaceValve(Player& p) {
+  const float lungs_aside = p.now();
+  p.Await("ValvePopup/Stage/damagedValve", 5);
+  ExpectClose(p, "the close-up's opening after the lungs", p.now() - lungs_aside, 2.7f);
+  p.Step("the worn valve");
+  Use(p, "bottomSpray", "damagedValve");
+  p.Step("sprayed");
+  Ready(p, "bottomClip");
+  p.DragAndHold(
+      "bottomClip", "damagedValve", [&] { return Untagged(p, "bottomClip"); }, 4);
+  p.Step("clipped");
+  Use(p, "bottomScissor", "damagedValve");
+  Use(p, "bottomScissor", "damagedValve");
+  p.Step("cut free");
+  Ready(p, "bottomTweezer");
+  p.DragAndHold(
+      "bottomTweezer", "tweezerCollider", [&] { return Tagged(p, "bottomTweezer", "Respawn"); }, 3);
+  p.Drag("bottomTweezer", "sideTray");
+  p.Step("old valve out");
+  Use(p, "bottomNewPipe", "damagedValve");
+  p.Step("new valve in");
+  Use(p, "needle", NextOpen(p, "stitch", 5));
+  for (int stitch = 2; stitch <= 5; ++stitch) Use(p, "needle", NextOpen(p, "stitch", 5));
+  p.Step("valve stitched");
+  Use(p, "dropper", "damagedValve");
+  TapStill(p, "dropper");
+  const float dropped = p.now();
+  // The close-up closes 1 + 2 s after the dropper is back, 1.56 s after the press; the lifter is
+  // back for the lungs 1.7 s after that.
+  Ref<Object> lifter(&p.Need("Lifter"));
+  p.Until([&] { return lifter && !lifter->untagged(); }, 10, "the lifter for the lungs");
+  ExpectClose(p, "the lifter's return after the drop", p.now() - dropped, 1.56f + 3 + 1.7f);
+  p.Step("valve mended");
+}
+
 void CloseChest(Player& p) {
   Lift(p, "LungBack_left");
   Lift(p, "LungBack_right");
@@ -221,36 +261,53 @@ void CloseChest(Player& p) {
   p.Step("bandaged");
 }
 
-}  // namespace
-
-void WalkHeartBlock(Player& p) {
-  p.StartFile(p.options().assets + "/scenes/levels/heart/fixtures/surgery_entry_block.yaml");
+/// From the end of the check-up that chose the variant to the scene after the operation.
+void WalkOperation(Player& p, const char* entry, void (*mend)(Player&)) {
+  p.StartFile(p.options().assets + "/scenes/levels/heart/fixtures/" + entry);
   p.Tap("Operate");
   p.UntilScene("5_HeartTransplant", 5);
   p.Wait(1.1f);  // the operation opens from black
   p.Step("asleep");
   OpenChest(p);
-  ClearArtery(p);
+  mend(p);
   CloseChest(p);
-
   p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");
   p.Wait(1);
   p.Step("well-done");
-  p.ExpectPref("heart_block_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+}
+
+/// The well-done panel's first finish: the gift, then on through the loading screen.
+void TakeGift(Player& p, const char* unlock_key) {
   p.Tap("WellDonePanel/Panel/Next");
-  // The first finish of the heart block unlocks the next patient: the gift leads on.
   p.Await("WellDonePanel/Panel/Gift/Box", 2);
   p.Step("gift");
-  p.ExpectPref("level_3_unlock", 1);
+  p.ExpectPref(unlock_key, 1);
   p.Tap("WellDonePanel/Panel/Gift/Box");
   p.UntilScene("CharacterSelection", 5);
   p.ExpectPref("char_unlock_2", 1);
   p.Wait(0.8f);
   p.Step("loading");
+}
+
+}  // namespace
+
+void WalkHeartBlock(Player& p) {
+  WalkOperation(p, "surgery_entry_block.yaml", ClearArtery);
+  p.ExpectPref("heart_block_played", 1);
+  p.ExpectPref("LevelsPlayed", 1);
+  TakeGift(p, "level_3_unlock");
   // The foot level comes next in the chain; until it is on the build list, the level list.
   const bool foot = p.engine().build_list().IndexOf("FootBoneBreak") >= 0;
   p.UntilScene(foot ? "FootBoneBreak" : "SelectionScreen", 5);
+}
+
+void WalkHeartValve(Player& p) {
+  WalkOperation(p, "surgery_entry_aorta.yaml", ReplaceValve);
+  p.ExpectPref("heart_aorta_played", 1);
+  p.ExpectPref("all_gp_played", 1);
+  p.ExpectPref("LevelsPlayed", 0);
+  TakeGift(p, "level_4_unlock");
+  p.UntilScene("Asthma", 5);
 }
 
 }  // namespace sw

@@ -11,6 +11,7 @@
 #include "levels/heart/surgery/rib_tools.h"
 #include "levels/heart/surgery/stage_fit.h"
 #include "levels/heart/surgery/surgery_tools.h"
+#include "levels/heart/surgery/valve_tools.h"
 
 namespace sw {
 
@@ -43,6 +44,14 @@ void RegisterHeartSurgeryComponents(Registry& registry) {
   registry.Add<HB_Vacumm>("HB_Vacumm", Placement::kCanvas);
   registry.Add<HB_Laser>("HB_Laser", Placement::kCanvas);
   registry.Add<HB_Dropper>("HB_Dropper", Placement::kCanvas);
+  registry.Add<VALVE_Tools>("VALVE_Tools");
+  registry.Add<VALVE_Spray>("VALVE_Spray", Placement::kCanvas);
+  registry.Add<VALVE_Clip>("VALVE_Clip", Placement::kCanvas);
+  registry.Add<VALVE_Scissor>("VALVE_Scissor", Placement::kCanvas);
+  registry.Add<VALVE_Tweezer>("VALVE_Tweezer", Placement::kCanvas);
+  registry.Add<VALVE_Patti>("VALVE_Patti", Placement::kCanvas);
+  registry.Add<VALVE_Stitch>("VALVE_Stitch", Placement::kCanvas);
+  registry.Add<VALVE_Dropper>("VALVE_Dropper", Placement::kCanvas);
 }
 
 }  // namespace sw
