@@ -10,10 +10,17 @@ namespace sw {
 namespace {
 
 class HeartBlockWalk : public ::testing::TestWithParam<WalkVariant> {};
+class HeartValveWalk : public ::testing::TestWithParam<WalkVariant> {};
 
 TEST_P(HeartBlockWalk, Finishes) {
   const WalkVariant& v = GetParam();
   EXPECT_EQ(RunWalkthrough(*FindWalkthrough("HeartBlock"), WalkOptions(v.size, v.fps, v.clumsy)),
+            "");
+}
+
+TEST_P(HeartValveWalk, Finishes) {
+  const WalkVariant& v = GetParam();
+  EXPECT_EQ(RunWalkthrough(*FindWalkthrough("HeartValve"), WalkOptions(v.size, v.fps, v.clumsy)),
             "");
 }
 
@@ -26,13 +33,16 @@ const WalkVariant kUpright[] = {
     {"upright_fast_clumsy", {720, 1280}, 144, true},
 };
 INSTANTIATE_TEST_SUITE_P(Upright, HeartBlockWalk, ::testing::ValuesIn(kUpright), WalkVariantName);
+INSTANTIATE_TEST_SUITE_P(Variants, HeartValveWalk, ::testing::ValuesIn(kWalkVariants),
+                         WalkVariantName);
+INSTANTIATE_TEST_SUITE_P(Upright, HeartValveWalk, ::testing::ValuesIn(kUpright), WalkVariantName);
 
-TEST(ClumsyHeartBlock, FinishesOnSeveralSeeds) {
-  for (std::uint64_t seed : {2, 3, 5, 8, 13})
-    EXPECT_EQ(
-        RunWalkthrough(*FindWalkthrough("HeartBlock"), WalkOptions({720, 1280}, 60, true, seed)),
-        "")
-        << "seed " << seed;
+TEST(ClumsyHeartOperation, FinishesOnSeveralSeeds) {
+  for (const char* walk : {"HeartBlock", "HeartValve"})
+    for (std::uint64_t seed : {2, 3, 5, 8, 13})
+      EXPECT_EQ(RunWalkthrough(*FindWalkthrough(walk), WalkOptions({720, 1280}, 60, true, seed)),
+                "")
+          << walk << " seed " << seed;
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"4-KanchGameplay", "4-KanchGameplay", WalkFootGlass},
       {"KanchGameplay", "KanchGameplay", WalkWardGlass},
       {"HeartBlock", "5_HeartTransplant", WalkHeartBlock},
+      {"HeartValve", "5_HeartTransplant", WalkHeartValve},
       // clang-format on
   };
   return all;

@@ -43,6 +43,7 @@ void WalkThumbBreak(Player& player);
 void WalkPins(Player& player);
 void WalkKnee(Player& player);
 void WalkHeartBlock(Player& player);
+void WalkHeartValve(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);
