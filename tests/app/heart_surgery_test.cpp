@@ -13,6 +13,7 @@
 #include "game_fixture.h"
 #include "levels/heart/constans.h"
 #include "levels/heart/surgery/heart_block.h"
+#include "levels/heart/surgery/heart_machine.h"
 #include "levels/heart/surgery/opening_tools.h"
 #include "levels/heart/surgery/rib_tools.h"
 #include "levels/heart/surgery/surgery_tools.h"
@@ -206,6 +207,24 @@ TEST_F(HeartSurgeryTest, TheValveIsMendedStepByStep) {
   tool->OnTriggerEnter(side_tray);
   EXPECT_TRUE(tweezer.untagged());
   EXPECT_EQ(tweezer.parent(), &side_tray.object());
+}
+
+// Each pipe of the heart machine comes off with one tap; a second tap on it while it flies back
+// counts nothing, so the machine leaves only at the fourth pipe.
+TEST_F(HeartSurgeryTest, APipeComesOffOnce) {
+  Load(5);
+  auto* machine = Need("UI/Stage/HeartMachine").Get<HS_HeartMachine>();
+  machine->ChangePipeTags();
+  for (int tap = 0; tap < 3; ++tap)
+    machine->PipeClick(Ref<Object>(&Need("UI/Stage/HeartMachine/1")));
+  EXPECT_EQ(Need("Level").Get<HS_Pipes>()->pipe_no, 1);
+  for (const char* pipe : {"UI/Stage/HeartMachine/2", "UI/Stage/HeartMachine/3"})
+    machine->PipeClick(Ref<Object>(&Need(pipe)));
+  Run(1);
+  EXPECT_TRUE(Need("VesselSew").untagged());
+  machine->PipeClick(Ref<Object>(&Need("UI/Stage/HeartMachine/4")));
+  Run(1);
+  EXPECT_FALSE(Need("VesselSew").untagged());
 }
 
 }  // namespace

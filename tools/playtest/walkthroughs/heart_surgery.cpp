@@ -239,6 +239,70 @@ void ReplaceValve(Player& p) {
   p.Step("valve mended");
 }
 
+/// The heart exchange: four snips, the old heart to the nurse's tray, the four machine pipes on,
+/// (the repair's three cards), the new heart into the chest, the pipes tapped off, four stitches on
+/// the vessels and a squeeze of the tongs that starts the new heart.
+void ExchangeHeart(Player& p, bool repair) {
+  const std::string vessels = "UI/Stage/Chest/HeartParent/Vessels/Vessel";
+  Use(p, "Scissors", NextOpen(p, vessels, 4));
+  for (int cut = 2; cut <= 4; ++cut) p.Drag("ScissorsInHand", NextOpen(p, vessels, 4));
+  p.Step("vessels cut");
+  Use(p, "Tongs", "TongCollider");
+  Ready(p, "TongsInHand");
+  p.Drag("TongsInHand", "Handtray");
+  p.Step("old heart out");
+  for (int pipe = 1; pipe <= 4; ++pipe) {
+    const std::string name = "UI/Stage/HeartMachine/" + std::to_string(pipe);
+    Ready(p, name);
+    p.Drag(name, NextOpen(p, "UI/Stage/Chest/Connectors/C", 4));
+    p.Step("pipe " + std::to_string(pipe));
+  }
+  p.Step("machine on");
+  if (repair) {
+    for (const char* card : {"Repair3/Stage/Spot", "Repair2/Stage/Spot", "Repair1/Stage/Spot"}) {
+      TapStill(p, card);
+      p.Step(std::string("repair card ") + card[6]);
+    }
+  }
+  Ready(p, "Heart");
+  p.Drag("Heart", "HeartParent");
+  p.Step("new heart in");
+  // The pipes hang close together: the player taps whichever one a finger reaches.
+  const float end = p.now() + 20;
+  auto tappable = [&](int pipe) {
+    const Object* o = p.Find(std::to_string(pipe));
+    return o && o->tag() == "ClickToolTag" && p.Pressable(*o);
+  };
+  for (;;) {
+    int next = 0;
+    for (int pipe = 1; pipe <= 4 && !next; ++pipe)
+      if (tappable(pipe)) next = pipe;
+    const Object* first = p.Find("1");
+    if (!next && first && first->tag() != "ClickToolTag" && !tappable(2) && !tappable(3) &&
+        !tappable(4) && p.Find("VesselSew") && !p.Find("VesselSew")->untagged())
+      break;
+    if (p.now() > end) throw PlayFailure("the machine's pipes did not come off");
+    if (next) {
+      TapStill(p, std::to_string(next));
+    } else {
+      p.Frame();
+    }
+  }
+  p.Step("machine off");
+  const std::string veins = "UI/Stage/Chest/HeartParent/VeinStitches/Vein";
+  Use(p, "VesselSew", NextOpen(p, veins, 4));
+  p.Step("first vessel stitch");
+  for (int stitch = 2; stitch <= 4; ++stitch) Use(p, "moving_sew", NextOpen(p, veins, 4));
+  p.Step("vessels sewn");
+  Use(p, "Tongs", "TongMassageCollider");
+  Ref<Object> lifter(&p.Need("Lifter"));
+  p.Until([&] { return lifter && !lifter->untagged(); }, 10, "the lifter for the lungs");
+  p.Step("new heart beating");
+}
+
+void RepairHeart(Player& p) { ExchangeHeart(p, true); }
+void NewHeart(Player& p) { ExchangeHeart(p, false); }
+
 void CloseChest(Player& p) {
   Lift(p, "LungBack_left");
   Lift(p, "LungBack_right");
@@ -261,11 +325,16 @@ void CloseChest(Player& p) {
   p.Step("bandaged");
 }
 
-/// From the end of the check-up that chose the variant to the scene after the operation.
-void WalkOperation(Player& p, const char* entry, void (*mend)(Player&)) {
-  p.StartFile(p.options().assets + "/scenes/levels/heart/fixtures/" + entry);
-  p.Tap("Operate");
-  p.UntilScene("5_HeartTransplant", 5);
+/// From the end of the check-up that chose the variant to the scene after the operation: a
+/// check-up's last step (`entry`, a small scene), or the whole check-up (`checkup`).
+void WalkOperation(Player& p, const char* entry, void (*checkup)(Player&), void (*mend)(Player&)) {
+  if (checkup) {
+    checkup(p);
+  } else {
+    p.StartFile(p.options().assets + "/scenes/levels/heart/fixtures/" + entry);
+    p.Tap("Operate");
+    p.UntilScene("5_HeartTransplant", 5);
+  }
   p.Wait(1.1f);  // the operation opens from black
   p.Step("asleep");
   OpenChest(p);
@@ -292,7 +361,7 @@ void TakeGift(Player& p, const char* unlock_key) {
 }  // namespace
 
 void WalkHeartBlock(Player& p) {
-  WalkOperation(p, "surgery_entry_block.yaml", ClearArtery);
+  WalkOperation(p, "surgery_entry_block.yaml", nullptr, ClearArtery);
   p.ExpectPref("heart_block_played", 1);
   p.ExpectPref("LevelsPlayed", 1);
   TakeGift(p, "level_3_unlock");
@@ -302,12 +371,29 @@ void WalkHeartBlock(Player& p) {
 }
 
 void WalkHeartValve(Player& p) {
-  WalkOperation(p, "surgery_entry_aorta.yaml", ReplaceValve);
+  WalkOperation(p, "surgery_entry_aorta.yaml", nullptr, ReplaceValve);
   p.ExpectPref("heart_aorta_played", 1);
   p.ExpectPref("all_gp_played", 1);
   p.ExpectPref("LevelsPlayed", 0);
   TakeGift(p, "level_4_unlock");
   p.UntilScene("Asthma", 5);
+}
+
+// The repair and the exchange start in their check-ups, whose thermometer names the operation.
+void WalkHeartRepair(Player& p) {
+  WalkOperation(p, nullptr, WalkRepairCheckUp, RepairHeart);
+  TakeGift(p, "level_5_unlock");
+  p.UntilScene("SelectionScreen", 5);
+}
+
+void WalkHeartExchange(Player& p) {
+  WalkOperation(p, nullptr, WalkExchangeCheckUp, NewHeart);
+  p.Tap("WellDonePanel/Panel/Next");  // no gift: straight on
+  p.UntilScene("CharacterSelection", 5);
+  p.ExpectPref("char_unlock_2", 1);
+  p.Wait(0.8f);
+  p.Step("loading");
+  p.UntilScene("SelectionScreen", 5);
 }
 
 }  // namespace sw

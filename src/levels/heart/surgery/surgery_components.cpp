@@ -2,6 +2,7 @@
 
 #include "engine/registry.h"
 #include "levels/heart/surgery/closing_tools.h"
+#include "levels/heart/surgery/exchange_tools.h"
 #include "levels/heart/surgery/heart_block.h"
 #include "levels/heart/surgery/heart_machine.h"
 #include "levels/heart/surgery/heart_props.h"
@@ -22,6 +23,10 @@ void RegisterHeartSurgeryComponents(Registry& registry) {
   registry.Add<Heart_Animation>("Heart_Animation", Placement::kCanvas);
   registry.Add<HS_Handtray>("HS_Handtray", Placement::kCanvas);
   registry.Add<HS_HeartMachine>("HS_HeartMachine", Placement::kCanvas);
+  registry.Add<HS_Pipes>("HS_Pipes");
+  registry.Add<HS_Scissor>("HS_Scissor", Placement::kCanvas);
+  registry.Add<HS_Tongs>("HS_Tongs", Placement::kCanvas);
+  registry.Add<HS_RepairCard>("HS_RepairCard", Placement::kCanvas);
   registry.Add<HS_Injection>("HS_Injection", Placement::kCanvas);
   registry.Add<HS_Marker>("HS_Marker", Placement::kCanvas);
   registry.Add<HS_Knife>("HS_Knife", Placement::kCanvas);
