@@ -37,6 +37,24 @@ INSTANTIATE_TEST_SUITE_P(Variants, HeartValveWalk, ::testing::ValuesIn(kWalkVari
                          WalkVariantName);
 INSTANTIATE_TEST_SUITE_P(Upright, HeartValveWalk, ::testing::ValuesIn(kUpright), WalkVariantName);
 
+// The exchange and the repair, each from the start of its check-up, played steadily.
+class HeartExchangeWalk : public ::testing::TestWithParam<WalkVariant> {};
+
+TEST_P(HeartExchangeWalk, Finishes) {
+  const WalkVariant& v = GetParam();
+  for (const char* walk : {"HeartExchange", "HeartRepair"})
+    EXPECT_EQ(RunWalkthrough(*FindWalkthrough(walk), WalkOptions(v.size, v.fps, v.clumsy)), "")
+        << walk;
+}
+
+const WalkVariant kSteady[] = {
+    {"plain", {1280, 720}, 60, false},        {"square", {1024, 768}, 60, false},
+    {"wide", {2400, 1080}, 60, false},        {"slow", {1280, 720}, 30, false},
+    {"fast", {1280, 720}, 144, false},        {"upright", {720, 1280}, 60, false},
+    {"upright_slow", {720, 1280}, 30, false},
+};
+INSTANTIATE_TEST_SUITE_P(Steady, HeartExchangeWalk, ::testing::ValuesIn(kSteady), WalkVariantName);
+
 TEST(ClumsyHeartOperation, FinishesOnSeveralSeeds) {
   for (const char* walk : {"HeartBlock", "HeartValve"})
     for (std::uint64_t seed : {2, 3, 5, 8, 13})

@@ -39,6 +39,8 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"KanchGameplay", "KanchGameplay", WalkWardGlass},
       {"HeartBlock", "5_HeartTransplant", WalkHeartBlock},
       {"HeartValve", "5_HeartTransplant", WalkHeartValve},
+      {"HeartRepair", "CheckUp_Repair", WalkHeartRepair},
+      {"HeartExchange", "CheckUp_Exchange", WalkHeartExchange},
       // clang-format on
   };
   return all;

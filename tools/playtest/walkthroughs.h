@@ -44,6 +44,8 @@ void WalkPins(Player& player);
 void WalkKnee(Player& player);
 void WalkHeartBlock(Player& player);
 void WalkHeartValve(Player& player);
+void WalkHeartRepair(Player& player);
+void WalkHeartExchange(Player& player);
 void WalkStartUp(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);
