@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "levels/heart/constans.h"
 #include "levels/heart/surgery/heart_block.h"
 #include "levels/heart/surgery/heart_machine.h"
+#include "levels/heart/surgery/loose_tools.h"
 #include "levels/heart/surgery/opening_tools.h"
 #include "levels/heart/surgery/rib_tools.h"
 #include "levels/heart/surgery/surgery_tools.h"
@@ -225,6 +228,43 @@ TEST_F(HeartSurgeryTest, APipeComesOffOnce) {
   machine->PipeClick(Ref<Object>(&Need("UI/Stage/HeartMachine/4")));
   Run(1);
   EXPECT_FALSE(Need("VesselSew").untagged());
+}
+
+// The pieces no variant uses, in their small scene: the spreader that opens and closes by itself
+// once laid in, and the pictures that only glide back when let go.
+TEST_F(HeartSurgeryTest, TheLoosePiecesWork) {
+  MakeGame();
+  std::ifstream file(assets_ + "/scenes/levels/heart/fixtures/loose_tools.yaml");
+  std::stringstream yaml;
+  yaml << file.rdbuf();
+  LoadScene(yaml.str(), "LooseTools");
+  Run(0.2f);
+
+  Object& spreader = Need("Canvas/Holder/tray_strecher");
+  auto* opens = spreader.Get<HS_StrecherCollision>();
+  opens->OnTriggerEnter(Spot("Canvas/StrecherCollider"));
+  EXPECT_EQ(spreader.parent(), &Need("Canvas/StrecherCollider"));
+  const float cavity = Need("Canvas/Opening/Cavity").rect_size().x;
+  spreader.Get<HS_StrecherCollision>()->Run(&HS_StrecherCollision::StrecherAnimation);
+  Run(3);
+  EXPECT_NEAR(Need("Canvas/StrecherCollider/tray_strecher/ArmRight").local_position.x, 100 + 5 * 34,
+              0.5f);
+  EXPECT_NEAR(Need("Canvas/Opening/Cavity").rect_size().x, cavity + 5 * 120.6f, 0.5f);
+  opens->Run(&HS_StrecherCollision::CloseStrecher);
+  Run(4);
+  EXPECT_NEAR(Need("Canvas/Opening/Cavity").rect_size().x, cavity, 0.5f);
+  EXPECT_FALSE(Need("Canvas/Opening/Cavity").Get<Image>()->enabled());
+
+  Object& valve = Need("Canvas/Valve");
+  auto* pushed = valve.Get<VALVE_TouchTools2>();
+  pushed->BeginDrag();
+  EXPECT_TRUE(Need("Canvas/Valve/Held").Get<Image>()->enabled());
+  valve.local_position = {0, 0, 0};
+  pushed->EndDrag();
+  Run(0.5f);
+  EXPECT_NEAR(valve.local_position.x, 200, 0.5f);
+  EXPECT_FALSE(Need("Canvas/Valve/Held").Get<Image>()->enabled());
+  EXPECT_TRUE(valve.Get<Image>()->enabled());
 }
 
 }  // namespace

@@ -274,6 +274,8 @@ Routine HS_Strecher::StrecherCloseAnimation() {
 // ---- the spreader that works by itself ----
 
 void HS_StrecherCollision::Describe(Fields& fields) {
+  fields.Method("StrecherAnimation", &HS_StrecherCollision::StrecherAnimation);
+  fields.Method("CloseStrecher", &HS_StrecherCollision::CloseStrecher);
   fields.Required("s_left", s_left);
   fields.Required("s_right", s_right);
   fields.Optional("yellowheart_img", yellowheart_img);

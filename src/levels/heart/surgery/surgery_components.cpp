@@ -6,6 +6,7 @@
 #include "levels/heart/surgery/heart_block.h"
 #include "levels/heart/surgery/heart_machine.h"
 #include "levels/heart/surgery/heart_props.h"
+#include "levels/heart/surgery/loose_tools.h"
 #include "levels/heart/surgery/membrane_tool.h"
 #include "levels/heart/surgery/opening_tools.h"
 #include "levels/heart/surgery/popup_manager.h"
@@ -57,6 +58,8 @@ void RegisterHeartSurgeryComponents(Registry& registry) {
   registry.Add<VALVE_Patti>("VALVE_Patti", Placement::kCanvas);
   registry.Add<VALVE_Stitch>("VALVE_Stitch", Placement::kCanvas);
   registry.Add<VALVE_Dropper>("VALVE_Dropper", Placement::kCanvas);
+  registry.Add<VALVE_TouchTools1>("VALVE_TouchTools1", Placement::kCanvas);
+  registry.Add<VALVE_TouchTools2>("VALVE_TouchTools2", Placement::kCanvas);
 }
 
 }  // namespace sw
