@@ -245,7 +245,7 @@ void ReplaceValve(Player& p) {
 void ExchangeHeart(Player& p, bool repair) {
   const std::string vessels = "UI/Stage/Chest/HeartParent/Vessels/Vessel";
   Use(p, "Scissors", NextOpen(p, vessels, 4));
-  for (int cut = 2; cut <= 4; ++cut) p.Drag("ScissorsInHand", NextOpen(p, vessels, 4));
+  while (AnyOpen(p, vessels, 4)) p.Drag("ScissorsInHand", NextOpen(p, vessels, 4));
   p.Step("vessels cut");
   Use(p, "Tongs", "TongCollider");
   Ready(p, "TongsInHand");
@@ -292,7 +292,10 @@ void ExchangeHeart(Player& p, bool repair) {
   const std::string veins = "UI/Stage/Chest/HeartParent/VeinStitches/Vein";
   Use(p, "VesselSew", NextOpen(p, veins, 4));
   p.Step("first vessel stitch");
-  for (int stitch = 2; stitch <= 4; ++stitch) Use(p, "moving_sew", NextOpen(p, veins, 4));
+  while (AnyOpen(p, veins, 4)) {
+    Use(p, "moving_sew", NextOpen(p, veins, 4));
+    p.Step("vessel stitch");
+  }
   p.Step("vessels sewn");
   Use(p, "Tongs", "TongMassageCollider");
   Ref<Object> lifter(&p.Need("Lifter"));
