@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, HeartValveWalk, ::testing::ValuesIn(kWalkVari
                          WalkVariantName);
 INSTANTIATE_TEST_SUITE_P(Upright, HeartValveWalk, ::testing::ValuesIn(kUpright), WalkVariantName);
 
-// The exchange and the repair, each from the start of its check-up, played steadily.
+// The exchange and the repair, each from the start of its check-up.
 class HeartExchangeWalk : public ::testing::TestWithParam<WalkVariant> {};
 
 TEST_P(HeartExchangeWalk, Finishes) {
@@ -47,18 +47,20 @@ TEST_P(HeartExchangeWalk, Finishes) {
         << walk;
 }
 
-const WalkVariant kSteady[] = {
-    {"plain", {1280, 720}, 60, false},        {"square", {1024, 768}, 60, false},
-    {"wide", {2400, 1080}, 60, false},        {"slow", {1280, 720}, 30, false},
-    {"fast", {1280, 720}, 144, false},        {"upright", {720, 1280}, 60, false},
-    {"upright_slow", {720, 1280}, 30, false},
-};
-INSTANTIATE_TEST_SUITE_P(Steady, HeartExchangeWalk, ::testing::ValuesIn(kSteady), WalkVariantName);
+INSTANTIATE_TEST_SUITE_P(Variants, HeartExchangeWalk, ::testing::ValuesIn(kWalkVariants),
+                         WalkVariantName);
+INSTANTIATE_TEST_SUITE_P(Upright, HeartExchangeWalk, ::testing::ValuesIn(kUpright),
+                         WalkVariantName);
 
 TEST(ClumsyHeartOperation, FinishesOnSeveralSeeds) {
   for (const char* walk : {"HeartBlock", "HeartValve"})
     for (std::uint64_t seed : {2, 3, 5, 8, 13})
       EXPECT_EQ(RunWalkthrough(*FindWalkthrough(walk), WalkOptions({720, 1280}, 60, true, seed)),
+                "")
+          << walk << " seed " << seed;
+  for (const char* walk : {"HeartExchange", "HeartRepair"})
+    for (std::uint64_t seed : {2, 3, 5, 8, 13})
+      EXPECT_EQ(RunWalkthrough(*FindWalkthrough(walk), WalkOptions({1280, 720}, 60, true, seed)),
                 "")
           << walk << " seed " << seed;
 }
