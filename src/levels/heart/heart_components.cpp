@@ -11,8 +11,8 @@
 #include "levels/heart/portrait_sound_controller.h"
 #include "levels/heart/slowdown_warning.h"
 #include "levels/heart/step_timer.h"
-#include "levels/heart/syringe_and_cloth.h"
 #include "levels/heart/surgery/surgery_components.h"
+#include "levels/heart/syringe_and_cloth.h"
 #include "levels/heart/tray_tool.h"
 
 namespace sw {
