@@ -241,6 +241,17 @@ static const Object& WorkingEnd(const Object& tool) {
 }
 
 void Player::Drag(std::string_view tool_name, std::string_view target_name) {
+  // A tool that works while held (a bar filling under it) settles only after a few seconds.
+  DragTo(tool_name, target_name, {}, 4);
+}
+
+void Player::DragAndHold(std::string_view tool_name, std::string_view target_name,
+                         const std::function<bool()>& done, float seconds) {
+  DragTo(tool_name, target_name, done, seconds);
+}
+
+void Player::DragTo(std::string_view tool_name, std::string_view target_name,
+                    const std::function<bool()>& done, float seconds) {
   Ref<Object> tool(&Await(tool_name, 15));
   auto armed = [&] { return tool && !tool->untagged() && Pressable(*tool); };
   const std::string waiting = "'" + std::string(tool_name) + "' to be armed on the tray";
@@ -300,17 +311,18 @@ void Player::Drag(std::string_view tool_name, std::string_view target_name) {
   } else {
     Stroke(start, goal, 0.5f, landed);
   }
-  // Holds there until the tool has landed; a tool that works while held (a bar filling under it)
-  // settles only after a few seconds.
-  const float end = now() + 4;
-  while (!landed() && now() < end) {
+  // Holds there until the tool has landed (or has done what it does while held).
+  auto finished = [&] { return done ? done() : landed(); };
+  const float end = now() + seconds;
+  while (!finished() && now() < end) {
     MoveTo(goal_now());
     Frame();
   }
   ReleaseAt(pointer_);
   Frame();
-  if (landed_at_ < 0)
-    Fail("'" + std::string(tool_name) + "' did not land on '" + std::string(target_name) + "'");
+  if (done ? !done() : landed_at_ < 0)
+    Fail("'" + std::string(tool_name) + "' did not " + (done ? "finish on '" : "land on '") +
+         std::string(target_name) + "'");
 }
 
 void Player::RubWith(std::string_view tool_name, std::string_view target_name,

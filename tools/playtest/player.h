@@ -75,6 +75,10 @@ class Player {
   void Tap(const Object& target);
   /// Waits until a tool is armed, drags it to a target and holds it there until it lands.
   void Drag(std::string_view tool, std::string_view target);
+  /// Drags a tool onto a target and holds it still there until `done` (a tool that works while
+  /// it is held); fails after `seconds` of holding.
+  void DragAndHold(std::string_view tool, std::string_view target,
+                   const std::function<bool()>& done, float seconds);
   /// When the last dragged tool landed (game seconds, as now()).
   float landed_at() const { return landed_at_; }
   /// Strokes back and forth over a target while the condition is false.
@@ -115,6 +119,9 @@ class Player {
   /// A human stroke from the pointer's place to `to`, one move a frame.
   void Stroke(Vec2 from, Vec2 to, float seconds, const std::function<bool()>& stop = {});
   void WaitPressable(const Object& object, float timeout);
+  /// Drag's gesture: the hold at the target ends when `done` holds (empty: when the tool lands).
+  void DragTo(std::string_view tool, std::string_view target, const std::function<bool()>& done,
+              float seconds);
   /// Clears what a person would out of the way while waiting: the consent question (agreed)
   /// and a house ad once its close button shows (a rewarded one once its reward is earned).
   void DismissInterruptions();

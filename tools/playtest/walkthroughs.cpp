@@ -37,6 +37,10 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"3-PhoraGameplay", "3-PhoraGameplay", WalkFootBoils},
       {"4-KanchGameplay", "4-KanchGameplay", WalkFootGlass},
       {"KanchGameplay", "KanchGameplay", WalkWardGlass},
+      {"HeartBlock", "5_HeartTransplant", WalkHeartBlock},
+      {"HeartValve", "5_HeartTransplant", WalkHeartValve},
+      {"HeartRepair", "CheckUp_Repair", WalkHeartRepair},
+      {"HeartExchange", "CheckUp_Exchange", WalkHeartExchange},
       // clang-format on
   };
   return all;

@@ -11,6 +11,7 @@
 #include "levels/heart/portrait_sound_controller.h"
 #include "levels/heart/slowdown_warning.h"
 #include "levels/heart/step_timer.h"
+#include "levels/heart/surgery/surgery_components.h"
 #include "levels/heart/syringe_and_cloth.h"
 #include "levels/heart/tray_tool.h"
 
@@ -38,6 +39,7 @@ void RegisterHeartComponents(Registry& registry) {
   registry.Add<ANG_rod>("ANG_rod", Placement::kCanvas);
   registry.Add<HeartBeat_Animationn>("HeartBeat_Animationn", Placement::kCanvas);
   registry.Add<EyeCloseAnim>("EyeCloseAnim", Placement::kCanvas);
+  RegisterHeartSurgeryComponents(registry);
 }
 
 }  // namespace sw

@@ -1,0 +1,271 @@
+// The heart operation's scene as it ships: what its well-done panel saves and where it leads in
+// each variant, the injection's calm taps, and the spots that must be treated one at a time.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/collider.h"
+#include "engine/image.h"
+#include "engine/prefs.h"
+#include "game_fixture.h"
+#include "levels/heart/constans.h"
+#include "levels/heart/surgery/heart_block.h"
+#include "levels/heart/surgery/heart_machine.h"
+#include "levels/heart/surgery/loose_tools.h"
+#include "levels/heart/surgery/opening_tools.h"
+#include "levels/heart/surgery/rib_tools.h"
+#include "levels/heart/surgery/surgery_tools.h"
+#include "levels/heart/surgery/valve_tools.h"
+#include "shell/level_flow.h"
+
+namespace sw {
+namespace {
+
+class HeartSurgeryTest : public testing::GameTest {
+ protected:
+  void Load(int variant) {
+    MakeGame();
+    Constans::GP_NO = variant;
+    engine().LoadSceneNow("5_HeartTransplant");
+    Run(1.2f);
+  }
+  Object& Need(const char* path) {
+    Object* o = engine().Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  HS_Tools& Tools() { return *Need("Level").Get<HS_Tools>(); }
+  Collider& Spot(const char* path) { return *Need(path).Get<Collider>(); }
+  int Pref(const char* key) { return engine().prefs().GetInt(key); }
+  void Click(const char* button) { Tools().DoneClick(Ref<Object>(&Need(button))); }
+  bool Shown(const char* path) { return engine().Find(path) != nullptr; }
+};
+
+// Each variant's finish: its played flag and count, the next level of the chain, and the gift of
+// a first finish; a finish with the gift already given leaves at once.
+TEST_F(HeartSurgeryTest, TheWellDonePanelSavesTheVariantAndLeads) {
+  struct Case {
+    int variant;
+    int played_before;
+    const char* played_flag;  // nullptr: none
+    int played_after;
+    const char* next_level;
+    const char* unlock_key;  // nullptr: the button leaves at once
+  };
+  const Case cases[] = {
+      {2, 11, "heart_block_played", 12, "FootBoneBreak", "level_3_unlock"},
+      {2, 12, "heart_block_played", 12, "FootBoneBreak", "level_3_unlock"},
+      {3, 4, "heart_aorta_played", 4, "Asthma", "level_4_unlock"},
+      {4, 4, nullptr, 4, "", "level_5_unlock"},
+      {5, 4, nullptr, 4, "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("variant " + std::to_string(c.variant));
+    Load(c.variant);
+    engine().prefs().DeleteAll();  // a first finish each time
+    StaticVariables::NextLevel = "Stale";
+    engine().prefs().SetInt("LevelsPlayed", c.played_before);
+    Tools().ShowWellDonePopup();
+    EXPECT_EQ(Pref("LevelsPlayed"), c.played_after);
+    if (c.played_flag) {
+      EXPECT_EQ(Pref(c.played_flag), 1);
+    }
+    EXPECT_EQ(Pref("all_gp_played"), c.variant == 3 ? 1 : 0);
+    EXPECT_EQ(StaticVariables::NextLevel, c.next_level);
+    Run(0.5f);
+
+    Click("WellDonePanel/Panel/Next");
+    Click("WellDonePanel/Panel/Next");  // the button works once
+    Run(1);
+    if (c.unlock_key) {
+      EXPECT_EQ(Pref(c.unlock_key), 1);
+      EXPECT_TRUE(Shown("WellDonePanel/Panel/Gift"));
+      EXPECT_FALSE(Shown("WellDonePanel/Panel/Stars"));
+      EXPECT_EQ(engine().scene_name(), "5_HeartTransplant");
+      Click("WellDonePanel/Panel/Gift/Box");
+      Run(1);
+    }
+    EXPECT_EQ(engine().scene_name(), "CharacterSelection");
+    EXPECT_EQ(Pref("char_unlock_2"), 1);
+  }
+}
+
+// Taps on the landed syringe count only when calm: a quick one among the first four warns and
+// starts again from an empty plunger; the fifth calm tap sends it home and brings the marker.
+TEST_F(HeartSurgeryTest, TheInjectionTakesCalmTapsOnly) {
+  struct Case {
+    const char* name;
+    std::vector<float> gaps;  // seconds before each tap
+    float plunger_y;          // where the plunger is after the taps
+    bool done;
+  };
+  const Case cases[] = {
+      {"five calm taps", {0.4f, 0.4f, 0.4f, 0.4f, 0.4f}, -67, true},
+      {"a quick second tap", {0.4f, 0.2f}, -127, false},
+      // Each push goes 15 up from where the plunger is, the one before it still under way.
+      {"a quick tap after the reset counts anew", {0.4f, 0.2f, 0.4f, 0.4f}, -97.9f, false},
+      {"a quick fifth tap pushes once more", {0.4f, 0.4f, 0.4f, 0.4f, 0.2f, 0.4f}, -52, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(2);
+    Object& syringe = Need("Injection");
+    auto* injection = syringe.Get<HS_Injection>();
+    injection->BeginDrag();
+    injection->OnTriggerEnter(Spot("UI/Stage/Chest/Outside/InjectionCollider"));
+    Run(0.2f);
+    for (float gap : c.gaps) {
+      Run(gap);
+      injection->InjectionClick();
+    }
+    Run(1.5f);
+    if (!c.done) {
+      EXPECT_NEAR(Need("Plunger").local_position.y, c.plunger_y, 0.5f);
+    }
+    EXPECT_EQ(!Need("Marker").untagged(), c.done);
+  }
+}
+
+// The rib cage goes back only from the player's hand: the nurse's tray that carries it over the
+// chest does not put it in place by itself.
+TEST_F(HeartSurgeryTest, TheRibCageLandsOnlyFromTheHand) {
+  Load(2);
+  Object& ribs = Need("RibCage");
+  auto* skeleton = ribs.Get<HS_Skeleton>();
+  ribs.set_tag("MoveToolTag");
+  Collider& place = Spot("UI/Stage/Chest/SkeletonCut");
+  place.set_enabled(true);
+  skeleton->OnTriggerEnter(place);
+  EXPECT_NE(ribs.parent(), &place.object());
+  skeleton->BeginDrag();
+  skeleton->OnTriggerEnter(place);
+  EXPECT_EQ(ribs.parent(), &place.object());
+}
+
+// The close-up of the blocked artery: one artery a popup, and the dropper treats its spots one at
+// a time, with a drop that shows again for the second spot.
+TEST_F(HeartSurgeryTest, TheArteryIsTreatedOneSpotAtATime) {
+  Load(2);
+  for (Object* root : engine().roots())
+    if (root->name() == "HeartBlockPopup") root->SetActive(true);
+  Run(0.1f);
+  auto* arteries = Need("HeartBlockPopup/Stage/Arteries").Get<HB_Artery>();
+  arteries->TapArtery(0);
+  arteries->TapArtery(1);
+  Run(1.5f);
+  EXPECT_NEAR(Need("HeartBlockPopup/Stage/CloseUp2").local_position.y, 1000, 0.1f);
+  EXPECT_FALSE(Need("HeartBlockPopup/Stage/BlockTray/Slot0/Suction").untagged());
+  EXPECT_TRUE(Need("HeartBlockPopup/Stage/BlockTray/Slot1/Laser").untagged());
+
+  Object& dropper = Need("HeartBlockPopup/Stage/BlockTray/Slot2/Dropper");
+  dropper.set_tag("MoveToolTag");
+  auto* tool = dropper.Get<HB_Dropper>();
+  const char* first = "HeartBlockPopup/Stage/CloseUp1/Spots/Spot1";
+  const char* second = "HeartBlockPopup/Stage/CloseUp1/Spots/Spot2";
+  tool->OnTriggerEnter(Spot(first));
+  tool->OnTriggerEnter(Spot(second));
+  EXPECT_EQ(dropper.parent(), &Need(first));
+  EXPECT_TRUE(Spot(second).enabled());
+  tool->DropperPress();
+  tool->DropperUnpress();
+  Run(1);
+  Object* drop = dropper.FindChild("DropperInHand/Drop");
+  ASSERT_NE(drop, nullptr);
+  EXPECT_EQ(drop->Get<Image>()->color().a, 1);
+  EXPECT_FALSE(dropper.untagged());
+}
+
+// The valve's close-up: the clip needs two touches, and the side tray takes the tweezer only
+// when it carries the old valve.
+TEST_F(HeartSurgeryTest, TheValveIsMendedStepByStep) {
+  Load(3);
+  for (Object* root : engine().roots())
+    if (root->name() == "ValvePopup") root->SetActive(true);
+  Run(0.1f);
+  Collider& valve = Spot("ValvePopup/Stage/damagedValve");
+  Object& clip = Need("ValvePopup/Stage/ValveTray/bottomClip");
+  clip.set_tag("Move");
+  clip.Get<VALVE_Clip>()->OnTriggerEnter(valve);
+  EXPECT_TRUE(Need("ValvePopup/Stage/ClipA").Get<Image>()->enabled());
+  EXPECT_FALSE(clip.untagged());
+  Run(0.6f);
+  clip.Get<VALVE_Clip>()->OnTriggerEnter(valve);
+  EXPECT_TRUE(clip.untagged());
+  EXPECT_TRUE(Need("ValvePopup/Stage/ClipB").Get<Image>()->enabled());
+
+  Object& tweezer = Need("ValvePopup/Stage/ValveTray/bottomTweezer");
+  tweezer.set_tag("Move");
+  auto* tool = tweezer.Get<VALVE_Tweezer>();
+  Collider& side_tray = Spot("ValvePopup/Stage/sideTray");
+  tool->OnTriggerEnter(side_tray);  // empty-handed: nothing to lay down
+  EXPECT_EQ(tweezer.tag(), "Move");
+  tool->OnTriggerEnter(Spot("ValvePopup/Stage/damagedValve/tweezerCollider"));
+  EXPECT_EQ(tweezer.tag(), "Respawn");
+  EXPECT_FALSE(Need("ValvePopup/Stage/damagedValve").Get<Image>()->enabled());
+  tool->OnTriggerEnter(side_tray);
+  EXPECT_TRUE(tweezer.untagged());
+  EXPECT_EQ(tweezer.parent(), &side_tray.object());
+}
+
+// Each pipe of the heart machine comes off with one tap; a second tap on it while it flies back
+// counts nothing, so the machine leaves only at the fourth pipe.
+TEST_F(HeartSurgeryTest, APipeComesOffOnce) {
+  Load(5);
+  auto* machine = Need("UI/Stage/HeartMachine").Get<HS_HeartMachine>();
+  machine->ChangePipeTags();
+  for (int tap = 0; tap < 3; ++tap)
+    machine->PipeClick(Ref<Object>(&Need("UI/Stage/HeartMachine/1")));
+  EXPECT_EQ(Need("Level").Get<HS_Pipes>()->pipe_no, 1);
+  for (const char* pipe : {"UI/Stage/HeartMachine/2", "UI/Stage/HeartMachine/3"})
+    machine->PipeClick(Ref<Object>(&Need(pipe)));
+  Run(1);
+  EXPECT_TRUE(Need("VesselSew").untagged());
+  machine->PipeClick(Ref<Object>(&Need("UI/Stage/HeartMachine/4")));
+  Run(1);
+  EXPECT_FALSE(Need("VesselSew").untagged());
+}
+
+// The pieces no variant uses, in their small scene: the spreader that opens and closes by itself
+// once laid in, and the pictures that only glide back when let go.
+TEST_F(HeartSurgeryTest, TheLoosePiecesWork) {
+  MakeGame();
+  std::ifstream file(assets_ + "/scenes/levels/heart/fixtures/loose_tools.yaml");
+  std::stringstream yaml;
+  yaml << file.rdbuf();
+  LoadScene(yaml.str(), "LooseTools");
+  Run(0.2f);
+
+  Object& spreader = Need("Canvas/Holder/tray_strecher");
+  auto* opens = spreader.Get<HS_StrecherCollision>();
+  opens->OnTriggerEnter(Spot("Canvas/StrecherCollider"));
+  EXPECT_EQ(spreader.parent(), &Need("Canvas/StrecherCollider"));
+  const float cavity = Need("Canvas/Opening/Cavity").rect_size().x;
+  spreader.Get<HS_StrecherCollision>()->Run(&HS_StrecherCollision::StrecherAnimation);
+  Run(3);
+  EXPECT_NEAR(Need("Canvas/StrecherCollider/tray_strecher/ArmRight").local_position.x, 100 + 5 * 34,
+              0.5f);
+  EXPECT_NEAR(Need("Canvas/Opening/Cavity").rect_size().x, cavity + 5 * 120.6f, 0.5f);
+  opens->Run(&HS_StrecherCollision::CloseStrecher);
+  Run(4);
+  EXPECT_NEAR(Need("Canvas/Opening/Cavity").rect_size().x, cavity, 0.5f);
+  EXPECT_FALSE(Need("Canvas/Opening/Cavity").Get<Image>()->enabled());
+
+  Object& valve = Need("Canvas/Valve");
+  auto* pushed = valve.Get<VALVE_TouchTools2>();
+  pushed->BeginDrag();
+  EXPECT_TRUE(Need("Canvas/Valve/Held").Get<Image>()->enabled());
+  valve.local_position = {0, 0, 0};
+  pushed->EndDrag();
+  Run(0.5f);
+  EXPECT_NEAR(valve.local_position.x, 200, 0.5f);
+  EXPECT_FALSE(Need("Canvas/Valve/Held").Get<Image>()->enabled());
+  EXPECT_TRUE(valve.Get<Image>()->enabled());
+}
+
+}  // namespace
+}  // namespace sw
