@@ -28,6 +28,7 @@ void HeartTray::Describe(Fields& fields) {
   fields.Optional("ToolEnableParticle", ToolEnableParticle);
   fields.Optional("FinishParticles", FinishParticles);
   fields.Optional("hints", hints);
+  fields.Optional("trayBar", trayBar);
   fields.Method("EnableTool", &HeartTray::EnableTool);
   fields.Method("Enable", &HeartTray::Enable);
   fields.Method("Pop", &HeartTray::Pop);
@@ -38,6 +39,10 @@ void HeartTray::Describe(Fields& fields) {
 // The heart-block tray waits for the artery that the player picks.
 void HeartTray::Start() {
   if (family_ != TrayFamilyName::kHeartBlock) EnableTool(0);
+}
+
+void HeartTray::Update() {
+  if (trayBar) bar_fade_.Follow(tool_.get(), *trayBar);
 }
 
 Object* HeartTray::ToolOf(int slot) const {
@@ -60,6 +65,10 @@ void HeartTray::EnableTool(int tool_no) {
   tools[tool_no]->SetAsLastSibling();
   tool_.Reset(next);
   next->set_tag(family().unlock_tag);
+  if (trayBar) {
+    bar_fade_.Show(*trayBar);
+    bar_fade_.Offer();
+  }
   if (family().manager_moves_out)
     if (Object* used = UsedTool(tool_no)) Glide(*used, family().leave);
   Cancel(&HeartTray::Enable);

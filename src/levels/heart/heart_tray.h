@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/particles.h"
 #include "levels/heart/tray_family.h"
+#include "levels/tray/empty_tray_fade.h"
 
 namespace sw {
 
@@ -15,6 +16,7 @@ class HeartTray : public Component {
  public:
   void Describe(Fields& fields) override;
   void Start() override;
+  void Update() override;
 
   /// Unlocks slot `tool_no`: its tool can be dragged at once and slides in a moment later.
   void EnableTool(int tool_no);
@@ -43,6 +45,8 @@ class HeartTray : public Component {
 
  private:
   Ref<Object> tool_;
+  Ref<Object> trayBar;  // the bar under the slots, faded while its tool works on the patient
+  EmptyTrayFade bar_fade_;
   Ref<ParticleSystem> ToolEnableParticle;
   Ref<ParticleSystem> FinishParticles;
   std::vector<Ref<Object>> hints;
