@@ -72,5 +72,8 @@ void LoseMaze(Player& player);
 void LoseTap(Player& player);
 void LoseFindBall(Player& player);
 void WalkSecondMenu(Player& player);
+/// From a first launch round the chain of levels to its start again, and from the level list into
+/// the two further operations, each mini-game and the foot clinic.
+void WalkWholeGame(Player& player);
 
 }  // namespace sw
