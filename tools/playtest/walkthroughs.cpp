@@ -41,6 +41,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"HeartValve", "5_HeartTransplant", WalkHeartValve},
       {"HeartRepair", "CheckUp_Repair", WalkHeartRepair},
       {"HeartExchange", "CheckUp_Exchange", WalkHeartExchange},
+      {"whole-game", "Splash", WalkWholeGame},
       // clang-format on
   };
   return all;

@@ -46,7 +46,15 @@ void WalkHeartBlock(Player& player);
 void WalkHeartValve(Player& player);
 void WalkHeartRepair(Player& player);
 void WalkHeartExchange(Player& player);
+// The heart operation from its opening, once its check-up has chosen the variant, to the scene
+// that follows it.
+void OperateHeartBlock(Player& player);
+void OperateHeartValve(Player& player);
+void OperateHeartRepair(Player& player);
+void OperateHeartExchange(Player& player);
 void WalkStartUp(Player& player);
+/// From a first launch through the logo, the menu and the level list into the asthma level.
+void LaunchToFirstLevel(Player& player);
 void WalkCatch(Player& player);
 void WalkMaze(Player& player);
 void WalkTap(Player& player);
@@ -64,5 +72,8 @@ void LoseMaze(Player& player);
 void LoseTap(Player& player);
 void LoseFindBall(Player& player);
 void WalkSecondMenu(Player& player);
+/// From a first launch round the chain of levels to its start again, and from the level list into
+/// the two further operations, each mini-game and the foot clinic.
+void WalkWholeGame(Player& player);
 
 }  // namespace sw

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 
 namespace sw {
 namespace {
@@ -32,6 +33,7 @@ void UseTool(Player& p, const char* tool, const char* target, float work_seconds
 }  // namespace
 
 void WalkAsthma(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   p.Tap("DressedPatient");
@@ -71,7 +73,7 @@ void WalkAsthma(Player& p) {
   p.Wait(1);
   p.Step("well-done");
   p.ExpectPref("asthma_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   p.Wait(1.8f);  // it too opens from black

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 #include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
@@ -128,6 +129,7 @@ std::vector<std::string> ReadCount(Player& p) {
 }  // namespace
 
 void WalkBloodCount(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   // The game takes the tap in the frame after it went down.
@@ -210,7 +212,7 @@ void WalkBloodCount(Player& p) {
   p.Wait(1);
   p.Step("well-done");
   p.ExpectPref("blood_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   p.Wait(0.8f);

@@ -56,8 +56,9 @@ void MendTheBone(Player& p) {
 }  // namespace
 
 void WalkBoneBreak(Player& p) {
+  const PlayedCount count(p);
   MendTheBone(p);
-  ExpectLevelSaved(p, "DonePanel", "bone_break_played");
+  ExpectLevelSaved(p, "DonePanel", "bone_break_played", count);
   // The last level of the clinic opens every level; the next patient is another one.
   p.ExpectPref("LevelSelection", 8);
   const int next_patient = p.engine().prefs().GetInt("Character", -1);
@@ -74,8 +75,9 @@ void WalkBoneBreak(Player& p) {
 }
 
 void WalkFootBoneBreak(Player& p) {
+  const PlayedCount count(p);
   MendTheBone(p);
-  ExpectLevelSaved(p, "WellDonePanel", "foot_played");
+  ExpectLevelSaved(p, "WellDonePanel", "foot_played", count);
   // The hospital's visit opens no clinic level.
   if (p.engine().prefs().HasKey("LevelSelection"))
     throw PlayFailure("the hospital's visit opened a clinic level");

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 
 namespace sw {
 namespace {
@@ -79,6 +80,7 @@ void AwaitTheGame(Player& p) {
 }  // namespace
 
 void WalkCatch(Player& p) {
+  const PlayedCount count(p);
   AwaitTheGame(p);
   p.Wait(1.5f);
   p.Step("falling");
@@ -108,7 +110,7 @@ void WalkCatch(Player& p) {
   p.Wait(1);
   p.Step("won");
   p.ExpectPref("MiniGame1", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   p.Wait(0.8f);

@@ -18,8 +18,8 @@ struct LevelEnd {
   float from = 0;
   float seconds = 0;
   const char* flag = "";
-  int levels_played = 1;
-  int opened = 1;  // the clinic's furthest open level, counted from 0
+  int levels_played = 1;  // the count at the end: PlayedCount::after()
+  int opened = 1;         // the clinic's furthest open level, counted from 0
   const char* next = "";
 };
 /// Waits for the done panel and checks what was saved; takes the next patient and checks that

@@ -5,11 +5,13 @@
 
 #include "engine/engine.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 #include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
 
 void WalkEye(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   UseTool(p, "IcePack", "IceCollider", 3.2f);
@@ -61,7 +63,7 @@ void WalkEye(Player& p) {
   p.Wait(1);
   p.Step("well-done");
   p.ExpectPref("eye_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   p.Wait(0.8f);

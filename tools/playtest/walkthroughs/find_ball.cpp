@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 
 namespace sw {
 namespace {
@@ -112,6 +113,7 @@ void ExpectEndAfter(Player& p, float picked, const char* popup, float seconds) {
 }  // namespace
 
 void WalkFindBall(Player& p) {
+  const PlayedCount count(p);
   AwaitTheNurse(p);
   float picked = 0;
   for (int turn = 0; turn < kTurns; ++turn) picked = PlayTurn(p, turn, true);
@@ -119,7 +121,7 @@ void WalkFindBall(Player& p) {
   p.Wait(1);
   p.Step("won");
   p.ExpectPref("MiniGame2", 1);  // this game's key, as players' saved flags have it
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   const bool next = p.engine().build_list().IndexOf("Throat") >= 0;

@@ -6,11 +6,13 @@
 
 #include "playtest/walkthroughs.h"
 #include "playtest/walkthroughs/clinic_steps.h"
+#include "playtest/walkthroughs/played_count.h"
 #include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
 
 void WalkFootBoils(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2.1f);  // the scene opens from black, in two seconds
   p.Step("patient");
   const std::string boils[] = {"UI/Leg/BoilA/", "UI/Leg/BoilB/"};
@@ -38,6 +40,7 @@ void WalkFootBoils(Player& p) {
   LeaveClinicLevel(p, {.from = dressed,
                        .seconds = 4,
                        .flag = "foot_phora_played",
+                       .levels_played = count.after(),
                        .opened = 3,
                        .next = "4-KanchGameplay"});
 }

@@ -10,6 +10,7 @@
 #include "engine/image.h"
 #include "playtest/walkthroughs.h"
 #include "playtest/walkthroughs/clinic_steps.h"
+#include "playtest/walkthroughs/played_count.h"
 #include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
@@ -32,6 +33,7 @@ std::string NearestGerm(Player& p) {
 }  // namespace
 
 void WalkFootGerms(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   RubClean(p, "Shower", "UI/Leg/Mud");
@@ -52,6 +54,7 @@ void WalkFootGerms(Player& p) {
   LeaveClinicLevel(p, {.from = p.now(),
                        .seconds = 2,
                        .flag = "foot_germs_played",
+                       .levels_played = count.after(),
                        .opened = 1,
                        .next = "2-FingerBreakGameplay"});
 }

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "playtest/walkthroughs.h"
 #include "playtest/walkthroughs/clinic_steps.h"
+#include "playtest/walkthroughs/played_count.h"
 #include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
@@ -33,14 +34,17 @@ float TreatGlass(Player& p) {
 }  // namespace
 
 void WalkFootGlass(Player& p) {
+  const PlayedCount count(p);
   LeaveClinicLevel(p, {.from = TreatGlass(p),
                        .seconds = 4,
                        .flag = "foot_kanch_played",
+                       .levels_played = count.after(),
                        .opened = 4,
                        .next = "5-ThumbBreakGameplay"});
 }
 
 void WalkWardGlass(Player& p) {
+  const PlayedCount count(p);
   const float dressed = TreatGlass(p);
   p.Until([&] { return p.Find("WellDonePanel/Overlay") != nullptr; }, 7, "the well-done panel");
   ExpectClose(p, "the visit's end", p.now() - dressed, 4);
@@ -48,7 +52,7 @@ void WalkWardGlass(Player& p) {
   p.Wait(1);
   p.Step("well done");
   p.ExpectPref("kanch_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   const bool next = p.engine().build_list().IndexOf("SurgeryPreperation_5") >= 0;

@@ -4,10 +4,12 @@
 
 #include "playtest/walkthroughs.h"
 #include "playtest/walkthroughs/clinic_steps.h"
+#include "playtest/walkthroughs/played_count.h"
 
 namespace sw {
 
 void WalkFootPedicure(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2.1f);  // the scene opens from black, in two seconds
   p.Step("patient");
   RubClean(p, "UI/LeftTools/Tray/Soap", "UI/LeftLeg/Dust");
@@ -29,6 +31,7 @@ void WalkFootPedicure(Player& p) {
   LeaveClinicLevel(p, {.from = landed,
                        .seconds = 5.8f,
                        .flag = "foot_pedicure_played",
+                       .levels_played = count.after(),
                        .opened = 6,
                        .next = "7-PinGameplay"});
 }

@@ -59,12 +59,13 @@ void PlateAndScrews(Player& p, const FractureLevel& level, int screws) {
   p.Step("mended");
 }
 
-void ExpectLevelSaved(Player& p, const std::string& panel, const std::string& flag) {
+void ExpectLevelSaved(Player& p, const std::string& panel, const std::string& flag,
+                      const PlayedCount& count) {
   p.Until([&] { return p.Find(panel + "/Panel") != nullptr; }, 3, "the done panel");
   p.Wait(1);
   p.Step("done");
   p.ExpectPref(flag, 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
 }
 
 }  // namespace sw

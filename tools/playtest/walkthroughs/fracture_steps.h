@@ -5,6 +5,7 @@
 #include <string>
 
 #include "playtest/player.h"
+#include "playtest/walkthroughs/played_count.h"
 
 namespace sw {
 
@@ -21,6 +22,7 @@ void XRay(Player& p, const FractureLevel& level, int points);
 /// screwdriver; checks each screw's time in the tray and the end of the close-up.
 void PlateAndScrews(Player& p, const FractureLevel& level, int screws);
 /// Waits for the done panel and checks what the level saved.
-void ExpectLevelSaved(Player& p, const std::string& panel, const std::string& flag);
+void ExpectLevelSaved(Player& p, const std::string& panel, const std::string& flag,
+                      const PlayedCount& count);
 
 }  // namespace sw

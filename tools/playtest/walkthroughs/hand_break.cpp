@@ -32,8 +32,9 @@ void SetTheBone(Player& p) {
         fmt::format("the bone is still crooked: {:.1f}", p.Need(bone).local_rotation.z));
 }
 
-void FinishTheLevel(Player& p, const std::string& scene, const std::string& flag) {
-  ExpectLevelSaved(p, "DonePanel", flag);
+void FinishTheLevel(Player& p, const std::string& scene, const std::string& flag,
+                    const PlayedCount& count) {
+  ExpectLevelSaved(p, "DonePanel", flag, count);
   p.ExpectPref("LevelSelection", foot::LevelIndex(scene) + 1);
   if (p.engine().build_list().IndexOf("_MainSelection") < 0) return;
   p.Tap("DonePanel/Panel/Next");
@@ -46,15 +47,17 @@ void FinishTheLevel(Player& p, const std::string& scene, const std::string& flag
 }  // namespace
 
 void WalkFingerBreak(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2);  // the level opens from black
   p.Step("patient");
   XRay(p, kLevel, 2);
   SetTheBone(p);
   PlateAndScrews(p, kLevel, 4);
-  FinishTheLevel(p, "2-FingerBreakGameplay", "finger_break_played");
+  FinishTheLevel(p, "2-FingerBreakGameplay", "finger_break_played", count);
 }
 
 void WalkThumbBreak(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2);
   p.Step("patient");
   // The ice bag rests on the swelling for 2 s, and leaves a second after it is home.
@@ -70,7 +73,7 @@ void WalkThumbBreak(Player& p) {
   XRay(p, kLevel, 2);
   SetTheBone(p);
   PlateAndScrews(p, kLevel, 4);
-  FinishTheLevel(p, "5-ThumbBreakGameplay", "thumb_break_played");
+  FinishTheLevel(p, "5-ThumbBreakGameplay", "thumb_break_played", count);
 }
 
 }  // namespace sw

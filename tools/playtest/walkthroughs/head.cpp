@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 #include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
@@ -62,6 +63,7 @@ void Stitch(Player& p) {
 }  // namespace
 
 void WalkHead(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   ExpectShown(p, "FaceWorried", "at first");
@@ -131,7 +133,7 @@ void WalkHead(Player& p) {
   p.Wait(1);
   p.Step("well-done");
   p.ExpectPref("head_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   p.ExpectPref("gameplay_no", 3);

@@ -18,6 +18,7 @@
 #include "levels/heart/measuring_tools.h"
 #include "levels/heart/syringe_and_cloth.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 #include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
@@ -154,6 +155,7 @@ void WalkRepairCheckUp(Player& p) { WalkCheckUp(p, 4, true); }
 void WalkExchangeCheckUp(Player& p) { WalkCheckUp(p, 5, true); }
 
 void WalkAngina(Player& p) {
+  const PlayedCount count(p);
   p.Wait(1.8f);
   p.Step("patient");
   MaskAndStethoscope(p, "Thermometer");
@@ -204,7 +206,7 @@ void WalkAngina(Player& p) {
   p.Wait(1);
   p.Step("well-done");
   p.ExpectPref("heart_angina_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel");
   p.UntilScene("LoadingScene", 5);
   p.ExpectPref("gameplay_no", 6);

@@ -14,6 +14,7 @@
 #include "engine/image.h"
 #include "levels/heart/surgery/rib_tools.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 #include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
@@ -328,16 +329,15 @@ void CloseChest(Player& p) {
   p.Step("bandaged");
 }
 
-/// From the end of the check-up that chose the variant to the scene after the operation: a
-/// check-up's last step (`entry`, a small scene), or the whole check-up (`checkup`).
-void WalkOperation(Player& p, const char* entry, void (*checkup)(Player&), void (*mend)(Player&)) {
-  if (checkup) {
-    checkup(p);
-  } else {
-    p.StartFile(p.options().assets + "/scenes/levels/heart/fixtures/" + entry);
-    p.Tap("Operate");
-    p.UntilScene("5_HeartTransplant", 5);
-  }
+/// Enters the operation from the last step of the check-up that chose it (a small scene).
+void EnterFrom(Player& p, const char* entry) {
+  p.StartFile(p.options().assets + "/scenes/levels/heart/fixtures/" + entry);
+  p.Tap("Operate");
+  p.UntilScene("5_HeartTransplant", 5);
+}
+
+/// From the operation's opening to its well-done panel.
+void Operate(Player& p, void (*mend)(Player&)) {
   p.Wait(1.1f);  // the operation opens from black
   p.Step("asleep");
   OpenChest(p);
@@ -363,40 +363,62 @@ void TakeGift(Player& p, const char* unlock_key) {
 
 }  // namespace
 
-void WalkHeartBlock(Player& p) {
-  WalkOperation(p, "surgery_entry_block.yaml", nullptr, ClearArtery);
+void OperateHeartBlock(Player& p) {
+  const PlayedCount count(p);
+  Operate(p, ClearArtery);
   p.ExpectPref("heart_block_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   TakeGift(p, "level_3_unlock");
   // The foot level comes next in the chain; until it is on the build list, the level list.
   const bool foot = p.engine().build_list().IndexOf("FootBoneBreak") >= 0;
   p.UntilScene(foot ? "FootBoneBreak" : "SelectionScreen", 5);
 }
 
-void WalkHeartValve(Player& p) {
-  WalkOperation(p, "surgery_entry_aorta.yaml", nullptr, ReplaceValve);
+void OperateHeartValve(Player& p) {
+  const PlayedCount count(p);
+  Operate(p, ReplaceValve);
   p.ExpectPref("heart_aorta_played", 1);
   p.ExpectPref("all_gp_played", 1);
-  p.ExpectPref("LevelsPlayed", 0);
+  p.ExpectPref("LevelsPlayed", count.before);  // the last of the chain adds nothing
   TakeGift(p, "level_4_unlock");
   p.UntilScene("Asthma", 5);
 }
 
-// The repair and the exchange start in their check-ups, whose thermometer names the operation.
-void WalkHeartRepair(Player& p) {
-  WalkOperation(p, nullptr, WalkRepairCheckUp, RepairHeart);
+void OperateHeartRepair(Player& p) {
+  Operate(p, RepairHeart);
   TakeGift(p, "level_5_unlock");
   p.UntilScene("SelectionScreen", 5);
 }
 
-void WalkHeartExchange(Player& p) {
-  WalkOperation(p, nullptr, WalkExchangeCheckUp, NewHeart);
+void OperateHeartExchange(Player& p) {
+  Operate(p, NewHeart);
   p.Tap("WellDonePanel/Panel/Next");  // no gift: straight on
   p.UntilScene("CharacterSelection", 5);
   p.ExpectPref("char_unlock_2", 1);
   p.Wait(0.8f);
   p.Step("loading");
   p.UntilScene("SelectionScreen", 5);
+}
+
+void WalkHeartBlock(Player& p) {
+  EnterFrom(p, "surgery_entry_block.yaml");
+  OperateHeartBlock(p);
+}
+
+void WalkHeartValve(Player& p) {
+  EnterFrom(p, "surgery_entry_aorta.yaml");
+  OperateHeartValve(p);
+}
+
+// The repair and the exchange start in their check-ups, whose thermometer names the operation.
+void WalkHeartRepair(Player& p) {
+  WalkRepairCheckUp(p);
+  OperateHeartRepair(p);
+}
+
+void WalkHeartExchange(Player& p) {
+  WalkExchangeCheckUp(p);
+  OperateHeartExchange(p);
 }
 
 }  // namespace sw

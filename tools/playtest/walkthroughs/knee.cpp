@@ -15,6 +15,7 @@
 #include "engine/prefs.h"
 #include "levels/surgery/tray_manager.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 
 namespace sw {
 namespace {
@@ -115,6 +116,7 @@ bool Open(Player& p, const char* target) {
 }  // namespace
 
 void WalkKnee(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   // The knee takes the press: it came somewhere within the tap.
@@ -236,7 +238,7 @@ void WalkKnee(Player& p) {
   p.Wait(1);
   p.Step("well-done");
   p.ExpectPref("knee_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   // The blood test comes next in the chain; until it is on the build list, the level list.

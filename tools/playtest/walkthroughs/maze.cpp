@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 
 namespace sw {
 namespace {
@@ -117,6 +118,7 @@ void AwaitTheClock(Player& p) {
 }  // namespace
 
 void WalkMaze(Player& p) {
+  const PlayedCount count(p);
   AwaitTheClock(p);
   p.Step("start");
   const Maze maze = LookAtTheMaze(p);
@@ -139,7 +141,7 @@ void WalkMaze(Player& p) {
   if (p.Need("Hud/Clock/Value").Get<Text>()->text() != clock)
     throw PlayFailure("the clock ran on after the win");
   p.ExpectPref("MiniGame4", 1);  // this game's key, as players' saved flags have it
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   const bool next = p.engine().build_list().IndexOf("Stomach") >= 0;

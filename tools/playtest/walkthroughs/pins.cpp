@@ -15,6 +15,7 @@
 namespace sw {
 
 void WalkPins(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2);  // the level opens from black
   p.Step("patient");
   // The pins lie close together: the tweezer plucks whichever it touches first.
@@ -71,7 +72,7 @@ void WalkPins(Player& p) {
   const float took = p.now() - sprayed;
   if (took < 4.9f - FrameTime(p) || took > 4.9f + 8 * FrameTime(p) + 0.021f)
     throw PlayFailure(fmt::format("the spray took {:.3f} s, not 4.9 s", took));
-  ExpectLevelSaved(p, "DonePanel", "pin_played");
+  ExpectLevelSaved(p, "DonePanel", "pin_played", count);
   p.ExpectPref("LevelSelection", 7);
   if (p.engine().build_list().IndexOf("_MainSelection") < 0) return;
   p.Tap("DonePanel/Panel/Next");

@@ -12,6 +12,7 @@
 #include "engine/image.h"
 #include "levels/surgery/tray_manager.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 
 namespace sw {
 namespace {
@@ -89,6 +90,7 @@ void DragToBoth(Player& p, const char* tool, const char* a, const char* b,
 }  // namespace
 
 void WalkRibcage(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   p.Tap("Jacket");
@@ -199,7 +201,7 @@ void WalkRibcage(Player& p) {
   p.Step("well-done");
   if (!p.Find("FaceHappy")) throw PlayFailure("the patient does not smile at the end");
   p.ExpectPref("rib_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   p.ExpectPref("gameplay_no", 5);

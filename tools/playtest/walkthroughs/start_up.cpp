@@ -6,7 +6,7 @@
 
 namespace sw {
 
-void WalkStartUp(Player& p) {
+void LaunchToFirstLevel(Player& p) {
   p.Wait(2.1f);
   p.Step("logo");
   p.UntilScene("MainMenu", 12);
@@ -24,6 +24,10 @@ void WalkStartUp(Player& p) {
   p.Step("level-popup");
   p.Tap("SelectionCanvas/AsthmaPopup/PlayButton");
   p.UntilScene("Asthma", 5);
+}
+
+void WalkStartUp(Player& p) {
+  LaunchToFirstLevel(p);
   WalkAsthma(p);
   p.ExpectPref("LevelsPlayed", 1);
   p.Wait(2.1f);  // the next level opens from black

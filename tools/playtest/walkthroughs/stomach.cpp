@@ -13,6 +13,7 @@
 #include "engine/collider.h"
 #include "engine/engine.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 #include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
@@ -51,6 +52,7 @@ std::vector<std::string> Names(const char* stem, int count) {
 }  // namespace
 
 void WalkStomach(Player& p) {
+  const PlayedCount count(p);
   p.Wait(1.1f);  // the level opens from black
   p.Step("patient");
   p.Tap("DressedPatient");
@@ -147,7 +149,7 @@ void WalkStomach(Player& p) {
   p.Wait(1);
   p.Step("well-done");
   p.ExpectPref("stomach_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   p.Wait(0.8f);

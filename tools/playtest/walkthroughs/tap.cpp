@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 
 namespace sw {
 namespace {
@@ -33,6 +34,7 @@ float AwaitTheHoles(Player& p) {
 }  // namespace
 
 void WalkTap(Player& p) {
+  const PlayedCount count(p);
   AwaitTheHoles(p);
   std::vector<Ref<Object>> tapped;
   bool shot = false;
@@ -58,7 +60,7 @@ void WalkTap(Player& p) {
   p.Wait(1);
   p.Step("won");
   p.ExpectPref("MiniGame3", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   // The blood-count level follows; until it is on the build list, the level list.

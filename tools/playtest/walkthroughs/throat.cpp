@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "playtest/walkthroughs.h"
+#include "playtest/walkthroughs/played_count.h"
 #include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
@@ -48,6 +49,7 @@ float TwoDrops(Player& p, const char* spot, const char* spots_picture) {
 }  // namespace
 
 void WalkThroat(Player& p) {
+  const PlayedCount count(p);
   p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   p.Tap("DressedPatient");
@@ -82,7 +84,7 @@ void WalkThroat(Player& p) {
   p.Wait(1);
   p.Step("well-done");
   p.ExpectPref("throat_played", 1);
-  p.ExpectPref("LevelsPlayed", 1);
+  p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   p.Wait(0.8f);
