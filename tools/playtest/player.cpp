@@ -320,9 +320,11 @@ void Player::DragTo(std::string_view tool_name, std::string_view target_name,
   }
   ReleaseAt(pointer_);
   Frame();
-  if (done ? !done() : landed_at_ < 0)
+  if (done ? !done() : landed_at_ < 0) {
+    Step("failed drag");  // with --shots, a picture of how the drag ended
     Fail("'" + std::string(tool_name) + "' did not " + (done ? "finish on '" : "land on '") +
          std::string(target_name) + "'");
+  }
 }
 
 void Player::RubWith(std::string_view tool_name, std::string_view target_name,
