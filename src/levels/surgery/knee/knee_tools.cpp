@@ -260,9 +260,10 @@ Routine G1_D_Grinder::GrinderAnimation_2() {
 
 void G1_D_Grinder::GrinderBack() { GoHome(0.3f); }
 
-// The bit flies into the bowl beside the knee, shrinking on the way to a crumb that fits in it.
+// The bit flies into the bowl beside the knee (where the scene puts it, close enough to the
+// middle to stay in a narrow window), shrinking on the way to a crumb that fits in it.
 void G1_D_Grinder::ToBowl(Object& piece) {
-  MoveTo(piece, {.x = 500, .time = 0.2f, .local = true});
+  MoveTo(piece, {.x = 380, .time = 0.2f, .local = true});
   ScaleBy(piece, {.amount = Vec3{0.45f, 0.45f, 1}, .time = 0.2f});
 }
 
