@@ -2,6 +2,7 @@
 
 #include "engine/registry.h"
 #include "foot/bandage_tool.h"
+#include "foot/empty_tray_bar.h"
 #include "foot/foot_sound_controller.h"
 #include "foot/foot_tool.h"
 #include "foot/fracture_set.h"
@@ -35,6 +36,7 @@ void RegisterFootComponents(Registry& registry) {
   registry.Add<SlideCharacter>("SlideCharacter");
   registry.Add<MoveTool_Controller>("MoveTool_Controller", Placement::kCanvas);
   registry.Add<MoveTool_Controller_2>("MoveTool_Controller_2", Placement::kCanvas);
+  registry.Add<EmptyTrayBar>("EmptyTrayBar", Placement::kCanvas);
   registry.Add<SelectionScreenManager>("SelectionScreenManager");
   registry.Add<LoadSceneScript>("LoadSceneScript", Placement::kCanvas);
   registry.Add<Move_Tool>("Move_Tool", Placement::kCanvas);

@@ -51,6 +51,8 @@ Routine ScrewScript::Place() {
   controller().isNotMoving();
   // Each screw goes in once: the one dropped is spent and no finger takes it again.
   controller().ToolIsOver();
+  // Ending the pulse puts the scale back; the hole shows its own screw, so this one stays unseen.
+  object().local_scale = {0, 0, 0};
   if (++dirtCount < numberOfDirtsToRemove) {
     co_await Seconds(0.2f);
     ScrewSprite(true);

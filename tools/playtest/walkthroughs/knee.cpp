@@ -180,6 +180,8 @@ void WalkKnee(Player& p) {
 
   // The stick lays the tissue back; the forceps close and slide away, and bring the pen.
   const float back = PullStick(p);
+  // The shot waits for the tissue's short glide back over the bone.
+  p.Wait(0.25f);
   p.Step("tissue-back");
   p.Until([&] { return p.Find("SkinPen") != nullptr; }, 4, "the skin pen");
   ExpectTook(p, back, 1.35f, "the forceps' closing");

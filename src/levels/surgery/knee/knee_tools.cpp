@@ -124,7 +124,8 @@ Routine G1_D_Tweezer::TweezerAnimation() {
   co_await Seconds(0.8f);
   Ref<Object> place(object().parent());
   object().SetParent(hand_tray.get());
-  MoveTo(object(), Local({-90, 65, 0}, 0.3f, Ease::kInOutSine));
+  // Laid across the dish with its tips, and the chip they hold, in the middle of it.
+  MoveTo(object(), Local({64, 74, 0}, 0.3f, Ease::kInOutSine));
   RotateTo(object(), Turn(315, 0.3f, Ease::kInOutSine));
   co_await Seconds(0.2f);
   SoundController::Do(Sound::PlayMetalSound);
@@ -215,7 +216,7 @@ Routine G1_D_Grinder::GrinderAnimation_1() {
   Ref<Object> place(piece.parent());
   piece.SetParent(&piece.root());
   co_await Seconds(0.5f);
-  MoveTo(*lower_bonepiece, {.x = 500, .time = 0.2f, .local = true});
+  ToBowl(*lower_bonepiece);
   co_await Seconds(0.2f);
   coll_upper->set_enabled(true);
   GrinderBack();
@@ -251,13 +252,20 @@ Routine G1_D_Grinder::GrinderAnimation_2() {
   co_await Seconds(0.5f);
   Ref<Object> place(upper_bonepiece->parent());
   upper_bonepiece->SetParent(&upper_bonepiece->root());
-  MoveTo(*upper_bonepiece, {.x = 500, .time = 0.2f, .local = true});
+  ToBowl(*upper_bonepiece);
   co_await Seconds(0.3f);
   if (place) Finish(*place, {0, 0, 0});
   GrinderBack();
 }
 
 void G1_D_Grinder::GrinderBack() { GoHome(0.3f); }
+
+// The bit flies into the bowl beside the knee (where the scene puts it, close enough to the
+// middle to stay in a narrow window), shrinking on the way to a crumb that fits in it.
+void G1_D_Grinder::ToBowl(Object& piece) {
+  MoveTo(piece, {.x = 380, .time = 0.2f, .local = true});
+  ScaleBy(piece, {.amount = Vec3{0.45f, 0.45f, 1}, .time = 0.2f});
+}
 
 // ---- bone clips ----
 

@@ -66,6 +66,7 @@ class G1_D_Grinder : public CanvasTool {
   Routine GrinderAnimation_1();
   Routine GrinderAnimation_2();
   void GrinderBack();
+  static void ToBowl(Object& piece);
   void Vibrate(bool on);
   /// Stops the disc, the dust and the saw.
   void StopCutting();
