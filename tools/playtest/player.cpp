@@ -198,8 +198,17 @@ void Player::PauseAndResume() {
   const Vec2 held = pointer_;
   Tap("PauseButton");
   Wait(0.6f);
-  Tap("ResumeButton");
-  Until([&] { return !Find("LevelHud/PausePopup/Popup"); }, 3, "the pause popup to close");
+  // The level may end in that moment, and its panel close the popup: nothing is left to resume.
+  auto popup_up = [&] { return Find("LevelHud/PausePopup/Popup") != nullptr; };
+  auto ended = [&] { return Find("WellDonePanel/Panel") != nullptr; };
+  Until(
+      [&] {
+        Object* resume = Find("LevelHud/PausePopup/Popup/ResumeButton");
+        return (resume && Pressable(*resume)) || (!popup_up() && ended());
+      },
+      15, "'ResumeButton' to take a press, or the level to end");
+  if (popup_up()) Tap("LevelHud/PausePopup/Popup/ResumeButton");
+  Until([&] { return !popup_up(); }, 3, "the pause popup to close");
   pointer_ = held;
 }
 
