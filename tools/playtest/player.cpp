@@ -27,7 +27,7 @@ struct Player::Backends {
 };
 
 Player::Player(PlayOptions options)
-    : options_(std::move(options)), slips_(options_.seed * 7919 + 1) {
+    : options_(std::move(options)), slips_(options_.seed * 7919 + 1), window_(options_.size) {
   if (options_.profile.empty()) {
     temp_profile_ =
         (std::filesystem::temp_directory_path() /
@@ -79,7 +79,13 @@ void Player::Start(std::string_view scene) {
 
 // ---- time ----
 
-void Player::Frame() { game_->Frame(1.f / static_cast<float>(options_.fps)); }
+void Player::Frame() {
+  game_->Frame(1.f / static_cast<float>(options_.fps));
+  if (engine().scene_name() != scene_) {
+    scene_ = engine().scene_name();
+    scene_since_ = now();
+  }
+}
 
 void Player::Wait(float seconds) {
   const float end = now() + seconds;
@@ -212,6 +218,19 @@ void Player::PauseAndResume() {
   pointer_ = held;
 }
 
+void Player::BackAndNo() {
+  // The back key wakes 3 s after a scene starts.
+  if (!Find("ExitLayer") || now() - scene_since_ < 3.2f) return;
+  const Vec2 held = pointer_;
+  Key(sw::Key::kBack);
+  Object& no = Await("ExitLayer/ExitPopup/Popup/NoButton", 2);
+  WaitPressable(no, 3);
+  Wait(0.3f);  // it has grown to its size
+  Tap("ExitLayer/ExitPopup/Popup/NoButton");
+  Until([&] { return !Find("ExitLayer/ExitPopup"); }, 3, "the exit popup to close");
+  pointer_ = held;
+}
+
 // ---- gestures ----
 
 Object& Player::Await(std::string_view name, float timeout) {
@@ -265,7 +284,11 @@ void Player::DragTo(std::string_view tool_name, std::string_view target_name,
   auto armed = [&] { return tool && !tool->untagged() && Pressable(*tool); };
   const std::string waiting = "'" + std::string(tool_name) + "' to be armed on the tray";
   Until(armed, 15, waiting);
-  if (Slip(0.2f)) {
+  if (options_.interrupt) {
+    PauseAndResume();
+    BackAndNo();
+    Until(armed, 5, waiting);
+  } else if (Slip(0.2f)) {
     PauseAndResume();
     Until(armed, 5, waiting);
   }
@@ -302,7 +325,16 @@ void Player::DragTo(std::string_view tool_name, std::string_view target_name,
     return PointOf(target) + (pivot_of(part_held ? *part : *tool) - PointOf(end));
   };
   Vec2 goal = goal_now();
-  if (Slip(0.35f)) {
+  if (options_.resize) {
+    // The window changes shape with the tool half-way; the finger stays where it is on the window
+    // and then goes on to where the target now is.
+    Stroke(start, start + (goal - start) * 0.5f, 0.25f, landed);
+    const Vec2 other = window_.x / window_.y > 1.5f ? Vec2{1024, 768} : Vec2{2400, 1080};
+    Resize(resized_ ? window_ : other);
+    resized_ = !resized_;
+    Frame();
+    Stroke(pointer_, goal_now(), 0.3f, landed);
+  } else if (Slip(0.35f)) {
     // Dropped short, and snatched again at once.
     const Vec2 short_of = start + (goal - start) * 0.45f;
     Stroke(start, short_of, 0.25f, landed);
@@ -478,6 +510,11 @@ void Player::Steer(std::string_view stick, const std::function<std::optional<Vec
                    float timeout) {
   Object& object = Await(stick, 15);
   WaitPressable(object, 15);
+  if (options_.interrupt) {
+    PauseAndResume();
+    BackAndNo();
+    WaitPressable(object, 5);
+  }
   const Vec2 center = PointOf(object);
   // Far enough to push the stick all the way (window y points down).
   const float reach = options_.size.y * 0.15f;
@@ -501,6 +538,11 @@ void Player::Steer(std::string_view stick, const std::function<std::optional<Vec
   }
   ReleaseAt(pointer_);
   Frame();
+}
+
+void Player::Resize(Vec2 size) {
+  options_.size = size;
+  engine().view().SetWindowSize(size);
 }
 
 void Player::Key(sw::Key key) {

@@ -30,6 +30,9 @@ struct PlayOptions {
   std::string settings;  // empty: the shipped settings
   std::string shots;     // a folder: a picture at each step
   bool clumsy = false;
+  bool interrupt = false;  // pause and resume, then the back key answered No, before each drag
+                           // and before taking the stick
+  bool resize = false;     // the window changes shape half-way through each drag, and back
 };
 
 /// A step that could not be done.
@@ -105,6 +108,8 @@ class Player {
   void Steer(std::string_view stick, const std::function<std::optional<Vec2>()>& direction,
              float timeout);
   void Key(sw::Key key);
+  /// The window takes another size; the pointer stays where it is in window pixels.
+  void Resize(Vec2 size);
 
   // ---- checks ----
   void ExpectPref(std::string_view key, int value);
@@ -127,6 +132,8 @@ class Player {
   void DismissInterruptions();
   bool Slip(float chance);
   void PauseAndResume();
+  /// The back key, and No to its question, once the scene has woken it.
+  void BackAndNo();
   void Fail(const std::string& what) const;
 
   PlayOptions options_;
@@ -134,9 +141,13 @@ class Player {
   std::unique_ptr<Backends> backends_;
   std::unique_ptr<Game> game_;
   std::mt19937_64 slips_;
+  Vec2 window_;  // the size the run started at
   Vec2 pointer_{0, 0};
   int step_ = 0;
   float landed_at_ = -1;
+  std::string scene_;  // the scene of the last frame, and since when it runs
+  float scene_since_ = 0;
+  bool resized_ = false;
   std::string temp_profile_;
 };
 
