@@ -1,0 +1,48 @@
+// Every walkthrough again, with a pause and the back key (answered No) before each drag, and with
+// the window changing shape half-way through each drag: the level is still finished.
+
+#include <gtest/gtest.h>
+
+#include "playtest/walkthroughs.h"
+#include "walkthroughs/walk_options.h"
+
+namespace sw {
+namespace {
+
+struct Interruption {
+  const char* name;
+  bool interrupt;
+  bool resize;
+};
+
+class Interrupted : public ::testing::TestWithParam<std::tuple<std::string, Interruption>> {};
+
+TEST_P(Interrupted, Finishes) {
+  const auto& [walkthrough, how] = GetParam();
+  PlayOptions options = WalkOptions({1280, 720}, 60, false);
+  options.interrupt = how.interrupt;
+  options.resize = how.resize;
+  EXPECT_EQ(RunWalkthrough(*FindWalkthrough(walkthrough), options), "");
+}
+
+std::vector<std::string> WalkthroughNames() {
+  std::vector<std::string> names;
+  for (const Walkthrough& w : AllWalkthroughs()) names.push_back(w.name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Interrupted,
+                         ::testing::Combine(::testing::ValuesIn(WalkthroughNames()),
+                                            ::testing::Values(Interruption{"paused", true, false},
+                                                              Interruption{"resized", false,
+                                                                           true})),
+                         [](const auto& info) {
+                           std::string name =
+                               std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace sw
