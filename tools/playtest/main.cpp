@@ -288,6 +288,8 @@ int main(int argc, char** argv) {
     command->add_flag("--interrupt", options.interrupt,
                       "a pause and the back key (answered No) before every drag");
     command->add_flag("--resize", options.resize, "the window changes shape in every drag");
+    command->add_option("--leave-after", options.leave_after,
+                        "leaves the level by its home button once that many tools have landed");
   };
   std::string name, scene;
   float seconds = 60;

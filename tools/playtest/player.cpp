@@ -1,10 +1,12 @@
 #include "playtest/player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <glm/geometric.hpp>
 
 #include "app/game.h"
+#include "engine/audio_source.h"
 #include "engine/collider.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -79,9 +81,35 @@ void Player::Start(std::string_view scene) {
 
 // ---- time ----
 
+/// The looping effects that sound now, music aside.
+static std::vector<Ref<AudioSource>> LoopingEffects(const Engine& engine) {
+  std::vector<Ref<AudioSource>> found;
+  for (AudioSource* source : engine.FindObjectsOfType<AudioSource>())
+    if (source->loop() && source->is_playing() && source->clip() &&
+        !source->clip()->path.starts_with("music/") &&
+        source->clip()->path.find("/music/") == std::string::npos)
+      found.emplace_back(source);
+  return found;
+}
+
 void Player::Frame() {
+  const int loads = engine().scene_loads();
+  const std::vector<Ref<AudioSource>> looping = LoopingEffects(engine());
   game_->Frame(1.f / static_cast<float>(options_.fps));
-  if (engine().scene_name() != scene_) {
+  // A scene that is left takes its sounds with it: a tool's loop may sound into the first frame
+  // of the next scene, no longer.
+  for (const Ref<AudioSource>& source : carried_)
+    if (source && source->is_playing())
+      Fail("the sound '" + source->clip()->path + "' of '" + source->object().name() +
+           "' plays on after '" + left_ + "' was left");
+  carried_.clear();
+  if (engine().scene_loads() != loads && !scene_.empty()) {
+    for (const Ref<AudioSource>& source : LoopingEffects(engine()))
+      if (std::find(looping.begin(), looping.end(), source) != looping.end())
+        carried_.push_back(source);
+    left_ = scene_;
+  }
+  if (engine().scene_name() != scene_ || engine().scene_loads() != loads) {
     scene_ = engine().scene_name();
     scene_since_ = now();
   }
@@ -231,6 +259,17 @@ void Player::BackAndNo() {
   pointer_ = held;
 }
 
+void Player::LeaveLevel() {
+  const std::string level = engine().scene_name();
+  Wait(0.3f);
+  Tap("PauseButton");
+  Wait(0.8f);  // the popup has grown to its size
+  Tap("LevelHud/PausePopup/Popup/HomeButton");
+  Until([&] { return engine().scene_name() != level; }, 5, "the level to be left");
+  Wait(2);  // what it left behind would sound on here
+  throw LeftLevel{};
+}
+
 // ---- gestures ----
 
 Object& Player::Await(std::string_view name, float timeout) {
@@ -364,6 +403,7 @@ void Player::DragTo(std::string_view tool_name, std::string_view target_name,
   if (done ? !done() : landed_at_ < 0)
     Fail("'" + std::string(tool_name) + "' did not " + (done ? "finish on '" : "land on '") +
          std::string(target_name) + "'");
+  if (++landings_ == options_.leave_after) LeaveLevel();
 }
 
 void Player::RubWith(std::string_view tool_name, std::string_view target_name,

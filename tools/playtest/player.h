@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 
@@ -33,12 +34,17 @@ struct PlayOptions {
   bool interrupt = false;  // pause and resume, then the back key answered No, before each drag
                            // and before taking the stick
   bool resize = false;     // the window changes shape half-way through each drag, and back
+  int leave_after = 0;     // leaves the level by its pause popup's home button once that many
+                           // tools have landed, while the last one works (0: never)
 };
 
 /// A step that could not be done.
 struct PlayFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+/// The run left its level on purpose (PlayOptions::leave_after) and came to the level list.
+struct LeftLevel {};
 
 class Player {
  public:
@@ -134,6 +140,8 @@ class Player {
   void PauseAndResume();
   /// The back key, and No to its question, once the scene has woken it.
   void BackAndNo();
+  /// Pause, then home: ends the run with LeftLevel once the next scene has played a while.
+  void LeaveLevel();
   void Fail(const std::string& what) const;
 
   PlayOptions options_;
@@ -147,7 +155,10 @@ class Player {
   float landed_at_ = -1;
   std::string scene_;  // the scene of the last frame, and since when it runs
   float scene_since_ = 0;
+  std::string left_;  // the scene last left, and its looping effects that still sounded then
+  std::vector<Ref<AudioSource>> carried_;
   bool resized_ = false;
+  int landings_ = 0;
   std::string temp_profile_;
 };
 
