@@ -1,5 +1,7 @@
 // Every walkthrough again, with a pause and the back key (answered No) before each drag, and with
-// the window changing shape half-way through each drag: the level is still finished.
+// the window changing shape half-way through each drag: the level is still finished. And each
+// level left by its home button while a tool works, after each of its tools in turn: nothing of it
+// sounds on in the level list (the player fails a run where a scene's looping sound outlives it).
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, Interrupted,
                          [](const auto& info) {
                            std::string name =
                                std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+class LeftMidLevel : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LeftMidLevel, LeavesNothingSounding) {
+  for (int tools = 1; tools <= 12; ++tools) {
+    PlayOptions options = WalkOptions({1280, 720}, 60, false);
+    options.leave_after = tools;
+    EXPECT_EQ(RunWalkthrough(*FindWalkthrough(GetParam()), options), "") << "after " << tools;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LeftMidLevel, ::testing::ValuesIn(WalkthroughNames()),
+                         [](const auto& info) {
+                           std::string name = info.param;
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
