@@ -69,6 +69,20 @@ for name in "${names[@]}"; do
   done
 done
 
+# Each level left by its home button while a tool works, after each tool in turn, and played with
+# a pause and the back key before each drag, and with the window resized in each drag.
+for name in "${names[@]}"; do
+  for ((tools = 1; tools <= 12; ++tools)); do
+    run "$name left" "$logs/$name-left-$tools.log" "$playtest" walk "$name" --leave-after "$tools"
+  done
+  for how in --interrupt --resize; do
+    for ((seed = 1; seed <= few; ++seed)); do
+      run "$name $how" "$logs/$name$how-$seed.log" \
+        "$playtest" walk "$name" --clumsy --seed "$seed" "$how"
+    done
+  done
+done
+
 # monkey KEY SCENE [OPTIONS...]: monkey runs on seed after seed until the presses have spent
 # --monkey game seconds in the scene itself (they often leave it, by the pause popup's home button
 # or the back key); each run is counted.
