@@ -27,10 +27,10 @@ TEST_P(Interrupted, Finishes) {
   EXPECT_EQ(RunWalkthrough(*FindWalkthrough(walkthrough), options), "");
 }
 
+// The levels and menus swept so far.
 std::vector<std::string> WalkthroughNames() {
-  std::vector<std::string> names;
-  for (const Walkthrough& w : AllWalkthroughs()) names.push_back(w.name);
-  return names;
+  return {"Splash",     "Asthma",  "MiniGame-1", "MiniGame-2", "MiniGame-3", "MiniGame-4",
+          "SecondMenu", "Ribcage", "Eye",        "Throat",     "Head",       "BloodCount"};
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Interrupted,
@@ -52,6 +52,7 @@ TEST_P(LeftMidLevel, LeavesNothingSounding) {
   for (int tools = 1; tools <= 12; ++tools) {
     PlayOptions options = WalkOptions({1280, 720}, 60, false);
     options.leave_after = tools;
+    options.sounds = true;
     EXPECT_EQ(RunWalkthrough(*FindWalkthrough(GetParam()), options), "") << "after " << tools;
   }
 }

@@ -290,6 +290,8 @@ int main(int argc, char** argv) {
     command->add_flag("--resize", options.resize, "the window changes shape in every drag");
     command->add_option("--leave-after", options.leave_after,
                         "leaves the level by its home button once that many tools have landed");
+    command->add_flag("--sounds", options.sounds,
+                      "a looping sound that outlives its scene fails the run");
   };
   std::string name, scene;
   float seconds = 60;

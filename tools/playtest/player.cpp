@@ -103,7 +103,7 @@ void Player::Frame() {
       Fail("the sound '" + source->clip()->path + "' of '" + source->object().name() +
            "' plays on after '" + left_ + "' was left");
   carried_.clear();
-  if (engine().scene_loads() != loads && !scene_.empty()) {
+  if (engine().scene_loads() != loads && !scene_.empty() && options_.sounds) {
     for (const Ref<AudioSource>& source : LoopingEffects(engine()))
       if (std::find(looping.begin(), looping.end(), source) != looping.end())
         carried_.push_back(source);

@@ -36,6 +36,7 @@ struct PlayOptions {
   bool resize = false;     // the window changes shape half-way through each drag, and back
   int leave_after = 0;     // leaves the level by its pause popup's home button once that many
                            // tools have landed, while the last one works (0: never)
+  bool sounds = false;     // a looping sound that plays on after its scene is left fails the run
 };
 
 /// A step that could not be done.

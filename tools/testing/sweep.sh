@@ -73,7 +73,7 @@ done
 # a pause and the back key before each drag, and with the window resized in each drag.
 for name in "${names[@]}"; do
   for ((tools = 1; tools <= 12; ++tools)); do
-    run "$name left" "$logs/$name-left-$tools.log" "$playtest" walk "$name" --leave-after "$tools"
+    run "$name left" "$logs/$name-left-$tools.log" "$playtest" walk "$name" --leave-after "$tools" --sounds
   done
   for how in --interrupt --resize; do
     for ((seed = 1; seed <= few; ++seed)); do
