@@ -454,6 +454,7 @@ void Engine::LoadSceneFile(const std::string& file, std::string name) {
 
   UnloadScene();
   scene_name_ = std::move(name);
+  ++scene_loads_;
   orientation_ = orientation;
   std::vector<Object*> built;
   BuildFrom(*objects, nullptr, built);

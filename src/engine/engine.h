@@ -98,6 +98,8 @@ class Engine {
   /// Builds a scene from a file that is not on the build list (fixtures).
   void LoadSceneFile(const std::string& file, std::string name);
   const std::string& scene_name() const { return scene_name_; }
+  /// How many scenes have been loaded so far: it changes with each load, also of the same scene.
+  int scene_loads() const { return scene_loads_; }
   int scene_index() const { return build_list_.IndexOf(scene_name_); }
   /// The root objects: the scene's, then those that survive scene loads.
   std::vector<Object*> roots() const;
@@ -184,6 +186,7 @@ class Engine {
   std::unique_ptr<View> view_;
 
   std::string scene_name_;
+  int scene_loads_ = 0;
   std::vector<std::unique_ptr<Object>> scene_roots_;
   std::vector<std::unique_ptr<Object>> kept_roots_;
   std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed at once, freed at frame end

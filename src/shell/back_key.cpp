@@ -93,6 +93,16 @@ Routine Exit::wait5sec() {
 
 void Exit::ExitPopupCloseDelay() { exitPopupParent->SetActive(false); }
 
+void Exit::CallOff() {
+  if (!exitPopupParent->active_self()) return;
+  open_ = false;
+  Stop(&Exit::AnimStopE);
+  Stop(&Exit::wait5sec);
+  popup->local_scale = {0, 0, 0};
+  exitPopupParent->SetActive(false);
+  engine().time().scale = 1;
+}
+
 // ---- pause ----
 
 void Pause::Describe(Fields& fields) {
@@ -127,6 +137,11 @@ void Pause::ResumeClick() {
   Exit::stopExitPopUp = false;
   engine().time().scale = 1;
   if (auto* panel = pausePopupParent->Get<PanelAnimation>()) panel->ClosePanel();
+}
+
+void Pause::CallOff() {
+  if (!open_ && !Exit::stopExitPopUp) return;
+  ResumeClick();
 }
 
 void Pause::Home() {

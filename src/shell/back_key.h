@@ -26,6 +26,8 @@ class Exit : public Component {
   void NoClick();
   void GoToNextLevel(bool shown);
   void ExitPopupCloseDelay();
+  /// Takes the popup away at once and lets the game run: the level has ended under it.
+  void CallOff();
 
  private:
   Routine EnableExitClick();
@@ -46,6 +48,8 @@ class Pause : public Component {
   void ResumeClick();
   void Home();
   void GoToNextLevel(bool shown);
+  /// Closes the popup and lets the game run: the level has ended under it.
+  void CallOff();
 
  private:
   Routine PausePopupEnableDelay();

@@ -63,11 +63,14 @@ Vec3 BgScaleToScreenSize::ScaleFor(Vec2 size, Vec2 view) const {
 
 void MySetAnchor::Describe(Fields& fields) { fields.Required("_MyAnchorPoint", _MyAnchorPoint); }
 
+// A pinned tray left where a wider window had its edge would be out of view, its tools out of
+// reach.
 void MySetAnchor::Update() {
-  if (engine().input().GetKeyDown(Key::kR)) SetAnchorMethod();
+  if (engine().input().GetKeyDown(Key::kR) || ViewWorldSize() != fitted_view_) SetAnchorMethod();
 }
 
 void MySetAnchor::SetAnchorMethod() {
+  fitted_view_ = ViewWorldSize();
   const int index = static_cast<int>(_MyAnchorPoint);
   if (index < 0 || index > 8) return;
   const View& view = engine().view();

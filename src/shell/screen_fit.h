@@ -1,6 +1,7 @@
 #pragma once
-// Fits scene objects to the view when a scene starts (and again on the key R, a development aid):
-// the safe area, sprites scaled to the view's width or size, objects pinned to the view's edges.
+// Fits scene objects to the view when a scene starts, again when the window changes shape (and on
+// the key R, a development aid): the safe area, sprites scaled to the view's width or size,
+// objects pinned to the view's edges.
 
 #include "engine/component.h"
 
@@ -83,6 +84,7 @@ class MySetAnchor : public Component {
 
  private:
   MyAnchorPoint _MyAnchorPoint = MyAnchorPoint::Center;
+  Vec2 fitted_view_{0, 0};  // the view it was pinned in: a resized window pins it again
 };
 
 }  // namespace sw

@@ -81,6 +81,17 @@ void SoundController::Awake() {
   }
 }
 
+// The controller outlives scenes; the looping effects it plays for a level must not. A level left
+// while a tool works (home from the pause popup) would leave its loop sounding in the menus.
+void SoundController::Update() {
+  const int scene = engine().scene_loads();
+  for (int i = 0; i < kSourceCount; ++i) {
+    if (i == k_bgMusic || i == k_MainMenuBG || played_in_[i] == scene) continue;
+    AudioSource* source = sources_[i].get();
+    if (source && source->loop() && source->is_playing()) source->Stop();
+  }
+}
+
 void SoundController::Run(Sound op) {
   const Operation& o = kOperations[static_cast<int>(op)];
   AudioSource* source = sources_[o.source].get();
@@ -89,6 +100,7 @@ void SoundController::Run(Sound op) {
   switch (o.action) {
     case kPlay:
       source->Play();
+      played_in_[o.source] = engine().scene_loads();
       break;
     case kStop:
       source->Stop();

@@ -28,6 +28,7 @@ class SoundController : public Component {
 
   void Describe(Fields& fields) override;
   void Awake() override;
+  void Update() override;
 
   void Run(Sound op);
   void PlayBgMusic();
@@ -45,6 +46,7 @@ class SoundController : public Component {
  private:
   static constexpr int kSourceCount = 77;
   std::array<Ref<AudioSource>, kSourceCount> sources_;
+  std::array<int, kSourceCount> played_in_{};  // the scene load in which each source last began
   std::vector<Ref<AudioSource>> appriciateSounds;
 };
 

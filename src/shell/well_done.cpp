@@ -49,6 +49,14 @@ void WellDone::Describe(Fields& fields) {
   fields.Method("DoneCLick", &WellDone::DoneCLick);
 }
 
+// The panel shows over the pause and exit popups: one asked for just before the end would freeze
+// the game where neither Resume nor No can be reached, and Next waits on game time.
+void WellDone::OnEnable() {
+  if (auto* pause = engine().FindObjectOfType<Pause>()) pause->CallOff();
+  if (auto* exit = engine().FindObjectOfType<Exit>()) exit->CallOff();
+  Exit::stopAtLoading = true;  // the back key rests until the next scene
+}
+
 void WellDone::Tap() {
   if (tapped_) return;
   tapped_ = true;

@@ -13,6 +13,7 @@ namespace sw {
 class WellDone : public Component, public PointerDownHandler {
  public:
   void Describe(Fields& fields) override;
+  void OnEnable() override;
   /// The panel takes its tap on a collider (sprite levels) or on its picture (canvas levels).
   void OnMouseDown() override { Tap(); }
   void OnPointerDown(const PointerEvent&) override { Tap(); }

@@ -5,6 +5,8 @@
 
 #include "engine/input.h"
 #include "game_fixture.h"
+#include "shell/panels.h"
+#include "shell/well_done.h"
 
 namespace sw {
 namespace {
@@ -86,6 +88,56 @@ TEST_F(BackKeyTest, BackKeyWaitsAfterASceneChange) {
   Run(2.2f);
   Back();
   EXPECT_NE(engine().Find("ExitPopup"), nullptr);
+}
+
+// The end of a level with its well-done panel over the pause and the back key.
+class LevelEndTest : public BackKeyTest {
+ protected:
+  void SetUp() override {
+    MakeGame();
+    LoadScene(std::string(kLevelUi) + "  - prefab: shared/well_done_panel\n");
+    Run(3.1f);
+  }
+  void ShowWellDone() { engine().Find("WellDonePanel")->Get<PanelAnimation>()->AnimatePanel(); }
+  /// The panel is tapped once it is up, and the level leads on to the loading scene.
+  void ExpectItLeadsOn() {
+    Run(1.f);
+    ASSERT_NE(engine().FindObjectOfType<WellDone>(), nullptr);
+    engine().FindObjectOfType<WellDone>()->Tap();
+    Run(1.5f);
+    EXPECT_EQ(engine().scene_name(), "LoadingScene");
+  }
+};
+
+// A pause or a back key just before the level's end, or a back key while its panel is up, would
+// otherwise freeze the game under the panel, where neither Resume nor No can be reached.
+TEST_F(LevelEndTest, PauseJustBeforeTheEndIsCalledOff) {
+  pause().PauseClicked();
+  Run(0.05f);
+  ShowWellDone();
+  Run(1.5f);  // the popup has had its time to go
+  EXPECT_EQ(engine().time().scale, 1);
+  EXPECT_EQ(engine().Find("LevelHud/PausePopup/Popup"), nullptr);
+  ExpectItLeadsOn();
+}
+
+TEST_F(LevelEndTest, BackKeyJustBeforeTheEndIsCalledOff) {
+  Back();
+  Run(0.05f);
+  ShowWellDone();
+  Run(1.f);
+  EXPECT_EQ(engine().time().scale, 1);
+  EXPECT_EQ(engine().Find("ExitPopup"), nullptr);
+  ExpectItLeadsOn();
+}
+
+TEST_F(LevelEndTest, BackKeyOverTheWellDonePanelDoesNotFreezeIt) {
+  ShowWellDone();
+  Run(1.f);
+  Back();
+  Run(0.5f);
+  EXPECT_EQ(engine().time().scale, 1);
+  ExpectItLeadsOn();
 }
 
 }  // namespace

@@ -53,6 +53,26 @@ TEST_F(SoundControllerTest, GatesFollowTheTable) {
   EXPECT_FALSE(Playing("_laser"));
 }
 
+// The controller outlives its scene; a tool's loop left running when a level is left (home from
+// the pause popup) or restarted would otherwise sound on for ever.
+TEST_F(SoundControllerTest, LoopingEffectsEndWithTheirSceneAndTheMusicPlaysOn) {
+  sc_->PlayBgMusic();
+  SoundController::Do(Sound::PlayDryerSound);
+  SoundController::Do(Sound::PlayDrillSound);
+  for (const char* scene : {"Next", "Next"}) {  // another scene, then the same one again
+    Run(0.2f);
+    LoadScene("objects: []\n", scene);
+    Run(1.f / 60);
+    EXPECT_FALSE(Playing("dryer")) << scene;
+    EXPECT_FALSE(Playing("_drill")) << scene;
+    EXPECT_TRUE(Playing("_bgMusic")) << scene;
+    // A loop the new scene begins is its own.
+    SoundController::Do(Sound::PlayDryerSound);
+    Run(0.5f);
+    EXPECT_TRUE(Playing("dryer")) << scene;
+  }
+}
+
 TEST_F(SoundControllerTest, RubbingSoundPlaysThroughRatherThanRestarting) {
   AudioSource* cotton = sc_->source("_cottonBudRubbingSound");
   const float length = cotton->clip()->length;

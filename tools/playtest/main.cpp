@@ -1,7 +1,7 @@
 // playtest: plays the game without a person, on a simulated clock.
 //   playtest list | walk NAME | monkey SCENE SECONDS | check | bench | drive   [options]
 // drive reads commands, one a line: start SCENE (or a scene file), wait S, press X Y, move X Y,
-// release, key NAME, shot FILE, tree, scene, pref KEY.
+// release, key NAME, size W H (the window's new size), shot FILE, tree, scene, pref KEY.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -69,7 +69,18 @@ int Monkey(const std::string& scene, float seconds, const PlayOptions& options) 
     };
     Input& input = player.engine().input();
     const float end = player.now() + seconds;
+    // Game seconds spent in each scene, in the order first seen: where the presses took it.
+    std::vector<std::pair<std::string, float>> stays;
+    float since = player.now();
+    auto note_stay = [&] {
+      const std::string& scene = player.engine().scene_name();
+      auto it = std::find_if(stays.begin(), stays.end(), [&](auto& s) { return s.first == scene; });
+      if (it == stays.end()) it = stays.insert(stays.end(), {scene, 0.f});
+      it->second += player.now() - since;
+      since = player.now();
+    };
     while (player.now() < end) {
+      note_stay();
       const Vec2 at{uniform(0, options.size.x), uniform(0, options.size.y)};
       const float pick = uniform(0, 1);
       if (pick < 0.02f) {
@@ -86,6 +97,10 @@ int Monkey(const std::string& scene, float seconds, const PlayOptions& options) 
       }
       player.Wait(uniform(0.05f, 1.f));
     }
+    note_stay();
+    std::cout << "monkey:";
+    for (const auto& [scene, stay] : stays) std::cout << fmt::format(" {} {:.0f} s", scene, stay);
+    std::cout << "\n";
   } catch (const std::exception& e) {
     std::cerr << "playtest: monkey failed: " << e.what() << "\n";
     return 1;
@@ -216,6 +231,9 @@ int Drive(const PlayOptions& options) {
       } else if (command == "release") {
         input.PointerUp(at);  // where the pointer was last put, in window pixels
         player->Frame();
+      } else if (command == "size" && in >> x >> y) {
+        player->Resize({x, y});
+        player->Frame();
       } else if (command == "key") {
         std::string name;
         Key key;
@@ -267,6 +285,13 @@ int main(int argc, char** argv) {
     command->add_option("--settings", options.settings, "a settings file");
     command->add_option("--shots", options.shots, "a folder for a picture at each step");
     command->add_flag("--clumsy", options.clumsy, "seeded slips in every gesture");
+    command->add_flag("--interrupt", options.interrupt,
+                      "a pause and the back key (answered No) before every drag");
+    command->add_flag("--resize", options.resize, "the window changes shape in every drag");
+    command->add_option("--leave-after", options.leave_after,
+                        "leaves the level by its home button once that many tools have landed");
+    command->add_flag("--sounds", options.sounds,
+                      "a looping sound that outlives its scene fails the run");
   };
   std::string name, scene;
   float seconds = 60;

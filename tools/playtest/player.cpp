@@ -1,10 +1,12 @@
 #include "playtest/player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <glm/geometric.hpp>
 
 #include "app/game.h"
+#include "engine/audio_source.h"
 #include "engine/collider.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -27,7 +29,7 @@ struct Player::Backends {
 };
 
 Player::Player(PlayOptions options)
-    : options_(std::move(options)), slips_(options_.seed * 7919 + 1) {
+    : options_(std::move(options)), slips_(options_.seed * 7919 + 1), window_(options_.size) {
   if (options_.profile.empty()) {
     temp_profile_ =
         (std::filesystem::temp_directory_path() /
@@ -79,7 +81,39 @@ void Player::Start(std::string_view scene) {
 
 // ---- time ----
 
-void Player::Frame() { game_->Frame(1.f / static_cast<float>(options_.fps)); }
+/// The looping effects that sound now, music aside.
+static std::vector<Ref<AudioSource>> LoopingEffects(const Engine& engine) {
+  std::vector<Ref<AudioSource>> found;
+  for (AudioSource* source : engine.FindObjectsOfType<AudioSource>())
+    if (source->loop() && source->is_playing() && source->clip() &&
+        !source->clip()->path.starts_with("music/") &&
+        source->clip()->path.find("/music/") == std::string::npos)
+      found.emplace_back(source);
+  return found;
+}
+
+void Player::Frame() {
+  const int loads = engine().scene_loads();
+  const std::vector<Ref<AudioSource>> looping = LoopingEffects(engine());
+  game_->Frame(1.f / static_cast<float>(options_.fps));
+  // A scene that is left takes its sounds with it: a tool's loop may sound into the first frame
+  // of the next scene, no longer.
+  for (const Ref<AudioSource>& source : carried_)
+    if (source && source->is_playing())
+      Fail("the sound '" + source->clip()->path + "' of '" + source->object().name() +
+           "' plays on after '" + left_ + "' was left");
+  carried_.clear();
+  if (engine().scene_loads() != loads && !scene_.empty() && options_.sounds) {
+    for (const Ref<AudioSource>& source : LoopingEffects(engine()))
+      if (std::find(looping.begin(), looping.end(), source) != looping.end())
+        carried_.push_back(source);
+    left_ = scene_;
+  }
+  if (engine().scene_name() != scene_ || engine().scene_loads() != loads) {
+    scene_ = engine().scene_name();
+    scene_since_ = now();
+  }
+}
 
 void Player::Wait(float seconds) {
   const float end = now() + seconds;
@@ -198,9 +232,42 @@ void Player::PauseAndResume() {
   const Vec2 held = pointer_;
   Tap("PauseButton");
   Wait(0.6f);
-  Tap("ResumeButton");
-  Until([&] { return !Find("LevelHud/PausePopup/Popup"); }, 3, "the pause popup to close");
+  // The level may end in that moment, and its panel close the popup: nothing is left to resume.
+  auto popup_up = [&] { return Find("LevelHud/PausePopup/Popup") != nullptr; };
+  auto ended = [&] { return Find("WellDonePanel/Panel") != nullptr; };
+  Until(
+      [&] {
+        Object* resume = Find("LevelHud/PausePopup/Popup/ResumeButton");
+        return (resume && Pressable(*resume)) || (!popup_up() && ended());
+      },
+      15, "'ResumeButton' to take a press, or the level to end");
+  if (popup_up()) Tap("LevelHud/PausePopup/Popup/ResumeButton");
+  Until([&] { return !popup_up(); }, 3, "the pause popup to close");
   pointer_ = held;
+}
+
+void Player::BackAndNo() {
+  // The back key wakes 3 s after a scene starts.
+  if (!Find("ExitLayer") || now() - scene_since_ < 3.2f) return;
+  const Vec2 held = pointer_;
+  Key(sw::Key::kBack);
+  Object& no = Await("ExitLayer/ExitPopup/Popup/NoButton", 2);
+  WaitPressable(no, 3);
+  Wait(0.3f);  // it has grown to its size
+  Tap("ExitLayer/ExitPopup/Popup/NoButton");
+  Until([&] { return !Find("ExitLayer/ExitPopup"); }, 3, "the exit popup to close");
+  pointer_ = held;
+}
+
+void Player::LeaveLevel() {
+  const std::string level = engine().scene_name();
+  Wait(0.3f);
+  Tap("PauseButton");
+  Wait(0.8f);  // the popup has grown to its size
+  Tap("LevelHud/PausePopup/Popup/HomeButton");
+  Until([&] { return engine().scene_name() != level; }, 5, "the level to be left");
+  Wait(2);  // what it left behind would sound on here
+  throw LeftLevel{};
 }
 
 // ---- gestures ----
@@ -256,7 +323,11 @@ void Player::DragTo(std::string_view tool_name, std::string_view target_name,
   auto armed = [&] { return tool && !tool->untagged() && Pressable(*tool); };
   const std::string waiting = "'" + std::string(tool_name) + "' to be armed on the tray";
   Until(armed, 15, waiting);
-  if (Slip(0.2f)) {
+  if (options_.interrupt) {
+    PauseAndResume();
+    BackAndNo();
+    Until(armed, 5, waiting);
+  } else if (Slip(0.2f)) {
     PauseAndResume();
     Until(armed, 5, waiting);
   }
@@ -293,7 +364,16 @@ void Player::DragTo(std::string_view tool_name, std::string_view target_name,
     return PointOf(target) + (pivot_of(part_held ? *part : *tool) - PointOf(end));
   };
   Vec2 goal = goal_now();
-  if (Slip(0.35f)) {
+  if (options_.resize) {
+    // The window changes shape with the tool half-way; the finger stays where it is on the window
+    // and then goes on to where the target now is.
+    Stroke(start, start + (goal - start) * 0.5f, 0.25f, landed);
+    const Vec2 other = window_.x / window_.y > 1.5f ? Vec2{1024, 768} : Vec2{2400, 1080};
+    Resize(resized_ ? window_ : other);
+    resized_ = !resized_;
+    Frame();
+    Stroke(pointer_, goal_now(), 0.3f, landed);
+  } else if (Slip(0.35f)) {
     // Dropped short, and snatched again at once.
     const Vec2 short_of = start + (goal - start) * 0.45f;
     Stroke(start, short_of, 0.25f, landed);
@@ -325,6 +405,7 @@ void Player::DragTo(std::string_view tool_name, std::string_view target_name,
     Fail("'" + std::string(tool_name) + "' did not " + (done ? "finish on '" : "land on '") +
          std::string(target_name) + "'");
   }
+  if (++landings_ == options_.leave_after) LeaveLevel();
 }
 
 void Player::RubWith(std::string_view tool_name, std::string_view target_name,
@@ -471,6 +552,11 @@ void Player::Steer(std::string_view stick, const std::function<std::optional<Vec
                    float timeout) {
   Object& object = Await(stick, 15);
   WaitPressable(object, 15);
+  if (options_.interrupt) {
+    PauseAndResume();
+    BackAndNo();
+    WaitPressable(object, 5);
+  }
   const Vec2 center = PointOf(object);
   // Far enough to push the stick all the way (window y points down).
   const float reach = options_.size.y * 0.15f;
@@ -494,6 +580,11 @@ void Player::Steer(std::string_view stick, const std::function<std::optional<Vec
   }
   ReleaseAt(pointer_);
   Frame();
+}
+
+void Player::Resize(Vec2 size) {
+  options_.size = size;
+  engine().view().SetWindowSize(size);
 }
 
 void Player::Key(sw::Key key) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 
@@ -30,12 +31,21 @@ struct PlayOptions {
   std::string settings;  // empty: the shipped settings
   std::string shots;     // a folder: a picture at each step
   bool clumsy = false;
+  bool interrupt = false;  // pause and resume, then the back key answered No, before each drag
+                           // and before taking the stick
+  bool resize = false;     // the window changes shape half-way through each drag, and back
+  int leave_after = 0;     // leaves the level by its pause popup's home button once that many
+                           // tools have landed, while the last one works (0: never)
+  bool sounds = false;     // a looping sound that plays on after its scene is left fails the run
 };
 
 /// A step that could not be done.
 struct PlayFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+/// The run left its level on purpose (PlayOptions::leave_after) and came to the level list.
+struct LeftLevel {};
 
 class Player {
  public:
@@ -105,6 +115,8 @@ class Player {
   void Steer(std::string_view stick, const std::function<std::optional<Vec2>()>& direction,
              float timeout);
   void Key(sw::Key key);
+  /// The window takes another size; the pointer stays where it is in window pixels.
+  void Resize(Vec2 size);
 
   // ---- checks ----
   void ExpectPref(std::string_view key, int value);
@@ -127,6 +139,10 @@ class Player {
   void DismissInterruptions();
   bool Slip(float chance);
   void PauseAndResume();
+  /// The back key, and No to its question, once the scene has woken it.
+  void BackAndNo();
+  /// Pause, then home: ends the run with LeftLevel once the next scene has played a while.
+  void LeaveLevel();
   void Fail(const std::string& what) const;
 
   PlayOptions options_;
@@ -134,9 +150,16 @@ class Player {
   std::unique_ptr<Backends> backends_;
   std::unique_ptr<Game> game_;
   std::mt19937_64 slips_;
+  Vec2 window_;  // the size the run started at
   Vec2 pointer_{0, 0};
   int step_ = 0;
   float landed_at_ = -1;
+  std::string scene_;  // the scene of the last frame, and since when it runs
+  float scene_since_ = 0;
+  std::string left_;  // the scene last left, and its looping effects that still sounded then
+  std::vector<Ref<AudioSource>> carried_;
+  bool resized_ = false;
+  int landings_ = 0;
   std::string temp_profile_;
 };
 

@@ -62,6 +62,8 @@ std::string RunWalkthrough(const Walkthrough& walkthrough, const PlayOptions& op
     Player player(chosen);
     player.Start(walkthrough.start);
     walkthrough.play(player);
+  } catch (const LeftLevel&) {
+    // Left on purpose: what counts is that nothing went wrong on the way out.
   } catch (const std::exception& e) {
     return e.what();
   }

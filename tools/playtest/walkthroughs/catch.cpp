@@ -88,7 +88,10 @@ void WalkCatch(Player& p) {
   p.Until(
       [&] {
         if (p.Find("WellDonePanel/Panel")) return true;
-        if (p.Find("GameOverPopup/Overlay")) throw PlayFailure("the game was lost");
+        if (p.Find("GameOverPopup/Overlay"))
+          throw PlayFailure(fmt::format("the game was lost at {} with {} left",
+                                        p.Need("Hud/Score/Value").Get<Text>()->text(),
+                                        p.Need("Hud/Clock/Value").Get<Text>()->text()));
         Object* basket = p.Find("Lanes/Bucket");
         if (!basket) return false;  // put away at the win, before the panel shows
         const int here = RestingLane(*basket);

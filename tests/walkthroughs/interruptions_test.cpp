@@ -1,0 +1,69 @@
+// Every walkthrough again, with a pause and the back key (answered No) before each drag, and with
+// the window changing shape half-way through each drag: the level is still finished. And each
+// level left by its home button while a tool works, after each of its tools in turn: nothing of it
+// sounds on in the level list (the player fails a run where a scene's looping sound outlives it).
+
+#include <gtest/gtest.h>
+
+#include "playtest/walkthroughs.h"
+#include "walkthroughs/walk_options.h"
+
+namespace sw {
+namespace {
+
+struct Interruption {
+  const char* name;
+  bool interrupt;
+  bool resize;
+};
+
+class Interrupted : public ::testing::TestWithParam<std::tuple<std::string, Interruption>> {};
+
+TEST_P(Interrupted, Finishes) {
+  const auto& [walkthrough, how] = GetParam();
+  PlayOptions options = WalkOptions({1280, 720}, 60, false);
+  options.interrupt = how.interrupt;
+  options.resize = how.resize;
+  EXPECT_EQ(RunWalkthrough(*FindWalkthrough(walkthrough), options), "");
+}
+
+// The levels and menus swept so far.
+std::vector<std::string> WalkthroughNames() {
+  return {"Splash",     "Asthma",  "MiniGame-1", "MiniGame-2", "MiniGame-3", "MiniGame-4",
+          "SecondMenu", "Ribcage", "Eye",        "Throat",     "Head",       "BloodCount"};
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Interrupted,
+                         ::testing::Combine(::testing::ValuesIn(WalkthroughNames()),
+                                            ::testing::Values(Interruption{"paused", true, false},
+                                                              Interruption{"resized", false,
+                                                                           true})),
+                         [](const auto& info) {
+                           std::string name =
+                               std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+class LeftMidLevel : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LeftMidLevel, LeavesNothingSounding) {
+  for (int tools = 1; tools <= 12; ++tools) {
+    PlayOptions options = WalkOptions({1280, 720}, 60, false);
+    options.leave_after = tools;
+    options.sounds = true;
+    EXPECT_EQ(RunWalkthrough(*FindWalkthrough(GetParam()), options), "") << "after " << tools;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LeftMidLevel, ::testing::ValuesIn(WalkthroughNames()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace sw
