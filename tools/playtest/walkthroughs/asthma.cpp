@@ -39,6 +39,9 @@ void WalkAsthma(Player& p) {
   p.Tap("DressedPatient");
   p.Wait(0.9f);
   p.Step("undressing");
+  Ref<Object> dryer(&p.Await("Dryer", 5));
+  p.Until([&] { return dryer && !dryer->untagged(); }, 5, "the dryer to be offered");
+  p.Step("dryer-on-tray");
   UseTool(p, "Dryer", "DryerCollider", 4);
   UseTool(p, "Sucker", "SuckerCollider", 7.5f);
 
