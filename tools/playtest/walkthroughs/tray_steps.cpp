@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/sprite_renderer.h"
 #include "levels/surgery/tray_manager.h"
@@ -36,6 +37,21 @@ void ExpectToolHandBack(Player& p, std::string_view what, float from, float seco
   p.Until([&] { return CanvasToolNo(p) != before; }, seconds + 3,
           std::string(what) + " to hand back");
   ExpectClose(p, std::string(what) + "'s hand-back", p.now() - from, seconds);
+}
+
+bool TargetOpen(Player& p, std::string_view target) {
+  const Collider* box = p.Need(target).Get<Collider>();
+  return box && box->enabled();
+}
+
+float RubUntilLocked(Player& p, std::string_view picture) {
+  Ref<Object> moving(&p.Need(picture));
+  float locked = -1;
+  p.Rub(picture, [&] {
+    if (locked < 0 && moving && moving->untagged()) locked = p.now();
+    return locked >= 0;
+  });
+  return locked;
 }
 
 void UseTool(Player& p, const char* tool, const char* target, float work_seconds) {

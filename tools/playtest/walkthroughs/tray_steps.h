@@ -20,6 +20,10 @@ int CanvasToolNo(Player& p);
 /// Waits until a canvas tray takes its tool back after work begun at `from`, and checks the time
 /// (the tray may still be arriving when a quick tool is done, so its count tells, not its place).
 void ExpectToolHandBack(Player& p, std::string_view what, float from, float seconds);
+/// A canvas target's trigger is on: the target still waits for its tool.
+bool TargetOpen(Player& p, std::string_view target);
+/// Rubs a landed tool's picture until it locks, its work begun; returns when it did.
+float RubUntilLocked(Player& p, std::string_view picture);
 /// Drags a tool onto its target and checks how long its work lasts until it is handed back.
 void UseTool(Player& p, const char* tool, const char* target, float work_seconds);
 float Alpha(Player& p, std::string_view name);
