@@ -208,19 +208,8 @@ void WalkBloodCount(Player& p) {
   p.Wait(0.3f);
   p.Step("better");
 
-  p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");
-  p.Wait(1);
-  p.Step("well-done");
-  p.ExpectPref("blood_played", 1);
-  p.ExpectPref("LevelsPlayed", count.after());
-  p.Tap("WellDonePanel/Panel/Next");
-  p.UntilScene("LoadingScene", 5);
-  p.Wait(0.8f);
-  p.Step("loading");
-  p.ExpectPref("gameplay_no", 7);
-  // The head level comes next in the chain; until it is on the build list, the level list.
-  const bool head = p.engine().build_list().IndexOf("Head") >= 0;
-  p.UntilScene(head ? "Head" : "SelectionScreen", 5);
+  // The head level comes next in the chain.
+  FinishLevel(p, "blood_played", count.after(), 7, "Head");
 }
 
 }  // namespace sw

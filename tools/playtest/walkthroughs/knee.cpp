@@ -223,8 +223,7 @@ void WalkKnee(Player& p) {
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   // The blood test comes next in the chain; until it is on the build list, the level list.
-  const bool blood = p.engine().build_list().IndexOf("BloodCount") >= 0;
-  p.UntilScene(blood ? "BloodCount" : "SelectionScreen", 5);
+  UntilNextLevel(p, "BloodCount");
 }
 
 }  // namespace sw

@@ -177,8 +177,7 @@ void WalkRibcage(Player& p) {
   p.UntilScene("LoadingScene", 5);
   p.ExpectPref("gameplay_no", 5);
   // The eye level comes next in the chain; until it is on the build list, the level list.
-  const bool eye = p.engine().build_list().IndexOf("Eye") >= 0;
-  p.UntilScene(eye ? "Eye" : "SelectionScreen", 5);
+  UntilNextLevel(p, "Eye");
 }
 
 }  // namespace sw

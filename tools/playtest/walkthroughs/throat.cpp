@@ -80,19 +80,8 @@ void WalkThroat(Player& p) {
   if (!p.Find("WellFace")) throw PlayFailure("the torch did not light up a healthy throat");
   ExpectHandBack(p, "the torch", landed, 3.0f);
 
-  p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");
-  p.Wait(1);
-  p.Step("well-done");
-  p.ExpectPref("throat_played", 1);
-  p.ExpectPref("LevelsPlayed", count.after());
-  p.Tap("WellDonePanel/Panel/Next");
-  p.UntilScene("LoadingScene", 5);
-  p.Wait(0.8f);
-  p.Step("loading");
-  p.ExpectPref("gameplay_no", 8);
-  // The knee level comes next in the chain; until it is on the build list, the level list.
-  const bool knee = p.engine().build_list().IndexOf("Knee") >= 0;
-  p.UntilScene(knee ? "Knee" : "SelectionScreen", 5);
+  // The knee level comes next in the chain.
+  FinishLevel(p, "throat_played", count.after(), 8, "Knee");
 }
 
 }  // namespace sw

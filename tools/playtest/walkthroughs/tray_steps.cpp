@@ -82,4 +82,24 @@ float TapWhenArmed(Player& p, std::string_view name, const std::function<bool()>
   return pressed;
 }
 
+void UntilNextLevel(Player& p, std::string_view next) {
+  const bool listed = p.engine().build_list().IndexOf(next) >= 0;
+  p.UntilScene(listed ? next : "SelectionScreen", 5);
+}
+
+void FinishLevel(Player& p, std::string_view played, int levels_played, int gameplay_no,
+                 std::string_view next) {
+  p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");
+  p.Wait(1);
+  p.Step("well-done");
+  p.ExpectPref(played, 1);
+  p.ExpectPref("LevelsPlayed", levels_played);
+  p.Tap("WellDonePanel/Panel/Next");
+  p.UntilScene("LoadingScene", 5);
+  p.Wait(0.8f);
+  p.Step("loading");
+  p.ExpectPref("gameplay_no", gameplay_no);
+  UntilNextLevel(p, next);
+}
+
 }  // namespace sw

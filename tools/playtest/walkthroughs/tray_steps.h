@@ -31,5 +31,13 @@ void ExpectAlpha(Player& p, std::string_view name, float alpha);
 /// Taps an object once it can take the press; returns when the press went down (the game takes
 /// it in the frame that follows).
 float TapWhenArmed(Player& p, std::string_view name, const std::function<bool()>& armed);
+/// Waits for `next`, the level that follows in the chain, or for the level list while `next` is
+/// not on the build list.
+void UntilNextLevel(Player& p, std::string_view next);
+/// A tray level's end: the well-done panel shows within six seconds with the level's `played` flag
+/// and the played-levels count `levels_played` saved; its Next button opens the loading screen,
+/// which saves the chain's `gameplay_no`, and then `next`.
+void FinishLevel(Player& p, std::string_view played, int levels_played, int gameplay_no,
+                 std::string_view next);
 
 }  // namespace sw
