@@ -605,10 +605,7 @@ Routine G1_D_Bandage::BandageAnimation() {
 
 void G1_D_Bandage::BandageBack() {
   if (Object* spot = object().parent()) Finish(*spot, {0, 0, 0});
-  for (auto& shown : showWhenDone)
-    if (shown) shown->SetActive(true);
-  for (auto& hidden : hideWhenDone)
-    if (hidden) hidden->SetActive(false);
+  tool_parts::ShowInstead(showWhenDone, hideWhenDone);
   Show(bandage_onChar, true);
   GoHome(0.3f);
 }

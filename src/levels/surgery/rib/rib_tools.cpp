@@ -589,10 +589,7 @@ Routine G2_D_Bandage::BandageAnimation() {
 
 void G2_D_Bandage::BandageBack() {
   SoundController::Do(Sound::particlesEffect);
-  for (auto& shown : showWhenDone)
-    if (shown) shown->SetActive(true);
-  for (auto& hidden : hideWhenDone)
-    if (hidden) hidden->SetActive(false);
+  tool_parts::ShowInstead(showWhenDone, hideWhenDone);
   GoHome(0.5f);
 }
 
