@@ -87,32 +87,6 @@ float Tweeze(Player& p, const char* germ, const char* held, const char* in_dish)
   return taken;
 }
 
-/// Drags the dropper onto a sore place and gives it two drops; returns when the second tap went
-/// down.
-float TwoDrops(Player& p, const char* place, const char* redness) {
-  p.Drag("Dropper", place);
-  Ref<Object> dropper(&p.Need("DropperPicture"));
-  auto armed = [&] { return dropper && !dropper->untagged(); };
-  const float first = TapWhenArmed(p, "DropperPicture", armed);
-  p.Tap("DropperPicture");  // too soon: the drop is still falling
-  p.Until(armed, 3, "the dropper to be armed again");
-  ExpectClose(p, "a drop", p.now() - first, 1.16f);
-  p.Wait(1);
-  ExpectAlpha(p, redness, 0.5f);
-  p.Step(std::string("drops-") + place);
-  return TapWhenArmed(p, "DropperPicture", armed);
-}
-
-/// Drags the medicine syringe onto a swelling and taps it there; returns when the tap went down.
-float Inject(Player& p, const char* place) {
-  p.Drag("Syringe", place);
-  Ref<Object> picture(&p.Need("SyringePicture"));
-  ExpectAlpha(p, "Full", 1);
-  p.Wait(1.2f);
-  p.Step(std::string("syringe-") + place);
-  return TapWhenArmed(p, "SyringePicture", [&] { return picture && !picture->untagged(); });
-}
-
 /// Reads the counter's display every frame until it turns red; returns what it showed in turn.
 std::vector<std::string> ReadCount(Player& p) {
   auto* display = p.Need("Count").Get<WorldText>();

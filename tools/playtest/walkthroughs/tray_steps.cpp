@@ -82,6 +82,29 @@ float TapWhenArmed(Player& p, std::string_view name, const std::function<bool()>
   return pressed;
 }
 
+float Inject(Player& p, const char* target) {
+  p.Drag("Syringe", target);
+  Ref<Object> picture(&p.Need("SyringePicture"));
+  ExpectAlpha(p, "Full", 1);
+  p.Wait(1.2f);  // a hand asks for the tap
+  p.Step(std::string("syringe-") + target);
+  return TapWhenArmed(p, "SyringePicture", [&] { return picture && !picture->untagged(); });
+}
+
+float TwoDrops(Player& p, const char* target, const char* picture) {
+  p.Drag("Dropper", target);
+  Ref<Object> dropper(&p.Need("DropperPicture"));
+  auto armed = [&] { return dropper && !dropper->untagged(); };
+  const float first = TapWhenArmed(p, "DropperPicture", armed);
+  p.Tap("DropperPicture");  // too soon: the drop is still falling
+  p.Until(armed, 3, "the dropper to be armed again");
+  ExpectClose(p, "a drop", p.now() - first, 1.16f);
+  p.Wait(1);  // the picture fades for a second after the drop
+  ExpectAlpha(p, picture, 0.5f);
+  p.Step(std::string("drops-") + target);
+  return TapWhenArmed(p, "DropperPicture", armed);
+}
+
 void UntilNextLevel(Player& p, std::string_view next) {
   const bool listed = p.engine().build_list().IndexOf(next) >= 0;
   p.UntilScene(listed ? next : "SelectionScreen", 5);

@@ -31,6 +31,13 @@ void ExpectAlpha(Player& p, std::string_view name, float alpha);
 /// Taps an object once it can take the press; returns when the press went down (the game takes
 /// it in the frame that follows).
 float TapWhenArmed(Player& p, std::string_view name, const std::function<bool()>& armed);
+/// Drags the syringe onto `target`, full, and taps it there once it asks for the tap; returns
+/// when the tap went down.
+float Inject(Player& p, const char* target);
+/// Drags the dropper onto `target` and gives it two drops, the first tap too soon again while the
+/// drop still falls; checks the drop's time and that `picture` faded to half. Returns when the
+/// second drop's tap went down.
+float TwoDrops(Player& p, const char* target, const char* picture);
 /// Waits for `next`, the level that follows in the chain, or for the level list while `next` is
 /// not on the build list.
 void UntilNextLevel(Player& p, std::string_view next);
