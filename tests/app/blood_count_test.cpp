@@ -12,58 +12,16 @@
 #include "engine/text.h"
 #include "engine/tween_components.h"
 #include "engine/view.h"
-#include "game_fixture.h"
 #include "levels/tray/tools_manager.h"
 #include "levels/tray/tweezer.h"
+#include "tray_pointer_scene.h"
 
 namespace sw {
 namespace {
 
-class BloodCountTest : public testing::GameTest {
- protected:
-  Vec2 Screen(std::string_view name) {
-    const View& view = engine().view();
-    return view.ScreenToWindow(view.WorldToScreen(engine().Find(name)->position()));
-  }
-  void Press(std::string_view name) {
-    finger_ = Screen(name);
-    engine().input().PointerDown(finger_);
-    Run(2.f / 60);
-  }
-  /// Moves the finger in a few steps onto `name` (pressed or not) and stays a moment.
-  void MoveOnto(std::string_view name) {
-    const Vec2 from = finger_;
-    const Vec2 to = Screen(name);
-    for (int i = 1; i <= 8; ++i) {
-      finger_ = from + (to - from) * (i / 8.f);
-      engine().input().PointerMove(finger_);
-      Run(1.f / 60);
-    }
-    Run(0.1f);
-  }
-  void Release() {
-    engine().input().PointerUp(finger_);
-    Run(2.f / 60);
-  }
-  bool Shown(std::string_view name) { return engine().Find(name) != nullptr; }
+using testing::kLevelKit;
 
-  Vec2 finger_{0, 0};  // window pixels
-};
-
-// A manager with two tools: the one under test first, and one to come after it.
-constexpr const char* kLevelKit = R"(
-  - name: Level
-    components:
-      - ToolsManager:
-          tools: [Tray/Tool, Tray/Next]
-          bottom_tray: Tray
-          WellDone: WellDonePanel
-          wellDoneParticles: WellDonePanel/Confetti
-          FinishParticles: FinishSparkle
-          nextGameplayPref: test_played
-  - prefab: shared/finish_sparkle
-  - prefab: shared/well_done_panel
-)";
+class BloodCountTest : public testing::TrayPointerTest {};
 
 // Two things to lift (named for the level), a hand tray out of view and the tweezer on the tray.
 std::string TweezerScene(const char* first, const char* other, const char* held_first,
@@ -247,43 +205,13 @@ TEST_F(BloodCountTest, SecondTapOnTheArmChangesNothing) {
   EXPECT_EQ(tool.Get<ScaleTween>(), nullptr);
 }
 
-constexpr const char* kKnifeScene = R"(
-objects:
-  - name: Main Camera
-    position: [0, 0, -10]
-    components: [Camera: {size: 5}]
-  - name: KnifeCollider
-    position: [2, 2, 1]
-    components: [BoxCollider: {size: [1, 1]}]
-    children: [{name: Cut, scale: [0.2, 0, 1]}, {name: Sides}, {name: KnifeMark}]
-  - name: Tray
-    children:
-      - name: Tool
-        tag: MoveToolTag
-        position: [-3, 0]
-        components:
-          - SpriteRenderer: {sprite: levels/tray/blood/scalpel}
-          - BoxCollider: {size: [1.5, 2.5]}
-          - Rigidbody: {type: kinematic}
-          - MoveTool: {returnPosition: [-3, 0, 0], movingCollider: [Tray/Tool/Tip]}
-          - Blood_Knife: {}
-        children:
-          - name: Blade
-            active: false
-            components:
-              - SpriteRenderer: {sprite: levels/tray/blood/scalpel}
-              - BoxCollider: {size: [1, 2]}
-              - DragKnife: {cut: KnifeCollider/Cut}
-          - name: Tip
-            components: [BoxCollider: {size: [0.5, 0.5]}]
-      - name: Next
-        active: false
-        components: [SpriteRenderer: {sprite: levels/tray/eye/drop}]
-)";
+const std::string kKnifeScene = testing::KnifeScene(
+    "Blood_Knife", "levels/tray/blood/scalpel",
+    "children: [{name: Cut, scale: [0.2, 0, 1]}, {name: Sides}, {name: KnifeMark}]");
 
 TEST_F(BloodCountTest, ScalpelIsLaidOnTheArmAtItsOwnPoseAndItsTrayPartWaitsAside) {
   MakeGame();
-  LoadScene(std::string(kKnifeScene) + kLevelKit, "BloodCount");
+  LoadScene(kKnifeScene + kLevelKit, "BloodCount");
   Run(0.1f);
   Press("Tool");
   MoveOnto("KnifeCollider");
@@ -345,12 +273,11 @@ TEST_F(BloodCountTest, CounterCountsInTenthsBlinksTheResultFourTimesAndHandsOver
   Press("Tool");
   // Times from the landing.
   const float frame = 1.f / 60;
-  const Vec2 from = finger_;
+  const Vec2 from = engine().input().pointer();
   const Vec2 to = Screen("MachineCollider");
   float t = -1;
   for (int i = 1; i <= 8 && t < 0; ++i) {
-    finger_ = from + (to - from) * (i / 8.f);
-    engine().input().PointerMove(finger_);
+    engine().input().PointerMove(from + (to - from) * (i / 8.f));
     Run(frame);
     if (engine().Find("Tool")->untagged()) t = 0;
   }

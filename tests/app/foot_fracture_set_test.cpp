@@ -7,50 +7,24 @@
 #include "foot/fracture_set.h"
 #include "foot/move_tool_controller.h"
 #include "foot/screws.h"
+#include "foot_scene_parts.h"
 #include "game_fixture.h"
 
 namespace sw {
 namespace {
 
 using foot::MoveTool_Controller;
-
-/// Counts the times the next tool was handed the tray.
-class FractureHandOver : public Component {
- public:
-  void Describe(Fields& fields) override { fields.Method("CanInteract", &FractureHandOver::Count); }
-  void Count() { ++count; }
-  int count = 0;
-};
+using testing::HandOverCounter;
 
 // A level around `ui`, the canvas's children; a tool named `name` at the tray's place.
 std::string Scene(const std::string& ui) {
-  return R"(objects:
-  - name: Main Camera
-    tag: MainCamera
-    position: [0, 0, -10]
-    components: [Camera: {size: 5}]
-  - name: Manager
-    components: [GamePlayManager: {characters: [P0]}]
-  - name: P0
-    components: [CharacterControllerScript: {characterExpressions: [P0/Normal, P0/Happy, P0/Pain]}]
-    children: [{name: Normal}, {name: Happy, active: false}, {name: Pain, active: false}]
-  - name: Legs
-    components:
-      - ManagerLegsSwipe: {leftLeg: Legs/Left, rightLeg: Legs/Right, leftLegTools: Legs/Left,
-                           rightLegTools: Legs/Right, GO_DonePopUp: Done, setPref: break_played}
-    children: [{name: Left}, {name: Right, active: false}]
-  - name: Done
-    components: [PanelAnimation: {Overlay: Done/Overlay, popUp: Done/Panel}]
-    children:
-      - {name: Overlay, active: false, components: [PanelTween: {fade: true}]}
-      - {name: Panel, active: false, components: [PanelTween: {pop: true}]}
-  - name: UI
+  return testing::ClinicStart() + testing::LegsAndDone("break_played") + R"(  - name: UI
     components: [Canvas: {}]
     children:
       - name: Next
         active: false
         size: [80, 80]
-        components: [Image: {}, FractureHandOver: {}]
+        components: [Image: {}, HandOverCounter: {}]
 )" + ui;
 }
 
@@ -96,7 +70,7 @@ class FootFractureSetTest : public testing::GameTest {
  protected:
   void SetUp() override {
     MakeGame();
-    engine().registry().Add<FractureHandOver>("FractureHandOver", Placement::kCanvas);
+    HandOverCounter::Register(engine());
   }
   void Load(const std::string& ui) {
     LoadScene(Scene(ui));
@@ -112,10 +86,7 @@ class FootFractureSetTest : public testing::GameTest {
     mover.set_position(Find(at)->position());
     Run(0.05f);
   }
-  int handovers() {
-    Object* next = Find("UI/Next");
-    return next ? next->Get<FractureHandOver>()->count : 0;
-  }
+  int handovers() { return HandOverCounter::At(engine(), "UI/Next"); }
   Object* held_ = nullptr;
 };
 

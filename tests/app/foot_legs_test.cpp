@@ -3,6 +3,7 @@
 #include "engine/prefs.h"
 #include "engine/tween_components.h"
 #include "foot/legs_swipe.h"
+#include "foot_scene_parts.h"
 #include "game_fixture.h"
 
 namespace sw {
@@ -27,16 +28,7 @@ std::string Scene(float body_x) {
     position: [)" +
          std::to_string(body_x) + R"(, 1]
     components: [SlideCharacter: {}]
-  - name: Done
-    components: [PanelAnimation: {Overlay: Done/Overlay, popUp: Done/Panel}]
-    children:
-      - name: Overlay
-        active: false
-        components: [PanelTween: {fade: true}]
-      - name: Panel
-        active: false
-        components: [PanelTween: {pop: true}]
-)";
+)" + testing::kDonePanel;
 }
 
 class FootLegsTest : public testing::GameTest {

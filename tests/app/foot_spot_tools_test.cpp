@@ -7,73 +7,30 @@
 #include "foot/move_tool_controller.h"
 #include "foot/suction_tool.h"
 #include "foot/tweezer_tool.h"
+#include "foot_scene_parts.h"
 #include "game_fixture.h"
 
 namespace sw {
 namespace {
 
 using foot::MoveTool_Controller;
-
-/// Counts the times the next tool was handed the tray.
-class SpotHandOverCounter : public Component {
- public:
-  void Describe(Fields& fields) override {
-    fields.Method("CanInteract", &SpotHandOverCounter::Count);
-  }
-  void Count() { ++count; }
-  int count = 0;
-};
+using testing::HandOverCounter;
 
 // `tool` is the tool's own component, between braces; each spot has a mark the tweezer uncovers.
 std::string Scene(const std::string& tool) {
-  std::string yaml = R"(objects:
-  - name: Main Camera
-    tag: MainCamera
-    position: [0, 0, -10]
-    components: [Camera: {size: 5}]
-  - name: Manager
-    components: [GamePlayManager: {characters: [P0]}]
-  - name: P0
-    components: [CharacterControllerScript: {characterExpressions: [P0/Normal, P0/Happy, P0/Pain]}]
-    children: [{name: Normal}, {name: Happy, active: false}, {name: Pain, active: false}]
-  - name: Legs
-    components:
-      - ManagerLegsSwipe: {leftLeg: Legs/Left, rightLeg: Legs/Right, leftLegTools: Legs/Left,
-                           rightLegTools: Legs/Right, GO_DonePopUp: Done, setPref: spot_played}
-    children: [{name: Left}, {name: Right, active: false}]
-  - name: Done
-    components: [PanelAnimation: {Overlay: Done/Overlay, popUp: Done/Panel}]
-    children:
-      - {name: Overlay, active: false, components: [PanelTween: {fade: true}]}
-      - {name: Panel, active: false, components: [PanelTween: {pop: true}]}
-  - name: UI
-    components: [Canvas: {}]
-    children:
-      - name: Tray
-        position: [-300, -250]
-        children:
-          - name: Tool
-            size: [80, 80]
-            components:
-              - Image: {}
-              - BoxCollider: {size: [80, 80], enabled: false}
-              - ScaleTween: {from: [1, 1, 1], to: [1.1, 1.1, 1], duration: 0.5, style: pingPong}
-              - MoveTool_Controller: {canMove: true, GO_stationaryParent: UI/Tray,
-                                      stationaryPosition: [0, 0, 0],
-                                      thisGameobjectTweenScale: UI/Tray/Tool,
-                                      GO_gameplayManager: Manager}
-              - )" + tool +
-                     R"(
-              - NextToolScript: {nextTool: UI/Tray/Next, nextMethodToCall: CanInteract}
-            children:
-              - {name: Held, active: false, size: [40, 40], components: [Image: {}]}
+  std::string yaml =
+      testing::ClinicStart() + testing::LegsAndDone("spot_played") + testing::kCanvasTray +
+      testing::ClinicTrayTool(
+          false, {tool, "NextToolScript: {nextTool: UI/Tray/Next, nextMethodToCall: CanInteract}"},
+          R"(              - {name: Held, active: false, size: [40, 40], components: [Image: {}]}
               - name: Ice
                 active: false
                 components: [ParticleSystem: {playOnAwake: true, looping: true}]
-          - name: Next
+)") +
+      R"(          - name: Next
             active: false
             size: [80, 80]
-            components: [Image: {}, SpotHandOverCounter: {}]
+            components: [Image: {}, HandOverCounter: {}]
 )";
   for (int i = 0; i < 2; ++i) {
     const std::string spot = "Spot" + std::to_string(i);
@@ -99,7 +56,7 @@ class FootSpotToolsTest : public testing::GameTest {
  protected:
   void SetUp() override {
     MakeGame();
-    engine().registry().Add<SpotHandOverCounter>("SpotHandOverCounter", Placement::kCanvas);
+    HandOverCounter::Register(engine());
   }
   void Load(const std::string& tool) {
     LoadScene(Scene(tool));
@@ -109,10 +66,7 @@ class FootSpotToolsTest : public testing::GameTest {
   Object& tool() { return *tool_; }
   MoveTool_Controller& drag() { return *tool_->Get<MoveTool_Controller>(); }
   Object* Find(const std::string& path) { return engine().Find(path); }
-  int handovers() {
-    Object* next = Find("UI/Tray/Next");
-    return next ? next->Get<SpotHandOverCounter>()->count : 0;
-  }
+  int handovers() { return HandOverCounter::At(engine(), "UI/Tray/Next"); }
   /// Picks the tool up and holds it over a spot until the contact has come.
   void DropOn(int spot) {
     ASSERT_TRUE(drag().armed()) << spot;

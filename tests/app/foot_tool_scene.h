@@ -8,6 +8,7 @@
 #include "engine/tween_components.h"
 #include "foot/legs_swipe.h"
 #include "foot/move_tool_controller.h"
+#include "foot_scene_parts.h"
 #include "game_fixture.h"
 
 namespace sw::testing {
@@ -16,55 +17,17 @@ using foot::MoveTool_Controller;
 
 // `tool` is the tool's own component, `extra` more objects under the canvas.
 inline std::string ToolScene(const std::string& tool, const std::string& extra = "") {
-  return R"(objects:
-  - name: Main Camera
-    tag: MainCamera
-    position: [0, 0, -10]
-    components: [Camera: {size: 5}]
-  - name: Manager
-    components:
-      - GamePlayManager: {characters: [P0]}
-      - ManagerLegsSwipe: {leftLeg: Left, rightLeg: Right, leftLegTools: UI, rightLegTools: Right,
+  return ClinicStart(
+             R"(      - ManagerLegsSwipe: {leftLeg: Left, rightLeg: Right, leftLegTools: UI, rightLegTools: Right,
                            GO_DonePopUp: Done, setPref: foot_played}
-  - name: Left
+)") + R"(  - name: Left
   - name: Right
     active: false
-  - name: P0
-    components: [CharacterControllerScript: {characterExpressions: [P0/Normal, P0/Happy, P0/Pain]}]
-    children: [{name: Normal}, {name: Happy, active: false}, {name: Pain, active: false}]
-  - name: Done
-    components: [PanelAnimation: {Overlay: Done/Overlay, popUp: Done/Panel}]
-    children:
-      - name: Overlay
-        active: false
-        components: [PanelTween: {fade: true}]
-      - name: Panel
-        active: false
-        components: [PanelTween: {pop: true}]
-  - name: UI
-    components: [Canvas: {}]
-    children:
-      - name: Tray
-        position: [-300, -250]
-        children:
-          - name: Tool
-            tag: MoveToolTag
-            size: [80, 80]
-            components:
-              - Image: {}
-              - BoxCollider: {size: [80, 80], enabled: false}
-              - ScaleTween: {from: [1, 1, 1], to: [1.1, 1.1, 1], duration: 0.5, style: pingPong}
-              - MoveTool_Controller: {canMove: true, GO_stationaryParent: UI/Tray,
-                                      stationaryPosition: [0, 0, 0],
-                                      thisGameobjectTweenScale: UI/Tray/Tool,
-                                      GO_gameplayManager: Manager}
-              - )" +
-         tool + R"(
-            children:
-              - name: Carried
+)" + kDonePanel +
+         kCanvasTray + ClinicTrayTool(true, {tool}, R"(              - name: Carried
                 size: [60, 20]
                 components: [Image: {}]
-      - name: Spot0
+)") + R"(      - name: Spot0
         tag: Dirt
         position: [-200, 150]
         size: [60, 60]

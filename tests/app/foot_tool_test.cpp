@@ -10,6 +10,7 @@
 #include "foot/move_tool_controller.h"
 #include "foot/patient.h"
 #include "foot/rub_tool.h"
+#include "foot_scene_parts.h"
 #include "game_fixture.h"
 
 namespace sw {
@@ -50,47 +51,15 @@ class FixtureRub : public foot::RubTool {
   float passStep = 0.1f;
 };
 
-/// Counts the times the next tool was handed the tray.
-class HandOverCounter : public Component {
- public:
-  void Describe(Fields& fields) override { fields.Method("CanInteract", &HandOverCounter::Count); }
-  void Count() { ++count; }
-  int count = 0;
-};
+using testing::HandOverCounter;
 
 // `tool` is the tool's own component, between braces.
 std::string Scene(const std::string& tool) {
-  std::string yaml = R"(objects:
-  - name: Main Camera
-    tag: MainCamera
-    position: [0, 0, -10]
-    components: [Camera: {size: 5}]
-  - name: Manager
-    components: [GamePlayManager: {characters: [P0]}]
-  - name: P0
-    components: [CharacterControllerScript: {characterExpressions: [P0/Normal, P0/Happy, P0/Pain]}]
-    children: [{name: Normal}, {name: Happy, active: false}, {name: Pain, active: false}]
-  - name: UI
-    components: [Canvas: {}]
-    children:
-      - name: Tray
-        position: [-300, -250]
-        children:
-          - name: Tool
-            tag: MoveToolTag
-            size: [80, 80]
-            components:
-              - Image: {}
-              - BoxCollider: {size: [80, 80], enabled: false}
-              - ScaleTween: {from: [1, 1, 1], to: [1.1, 1.1, 1], duration: 0.5, style: pingPong}
-              - MoveTool_Controller: {canMove: true, GO_stationaryParent: UI/Tray,
-                                      stationaryPosition: [0, 0, 0],
-                                      thisGameobjectTweenScale: UI/Tray/Tool,
-                                      GO_gameplayManager: Manager}
-              - )" + tool +
-                     R"(
-              - NextToolScript: {nextTool: UI/Tray/Next, nextMethodToCall: CanInteract}
-          - name: Next
+  std::string yaml =
+      testing::ClinicStart() + testing::kCanvasTray +
+      testing::ClinicTrayTool(
+          true, {tool, "NextToolScript: {nextTool: UI/Tray/Next, nextMethodToCall: CanInteract}"}) +
+      R"(          - name: Next
             active: false
             size: [80, 80]
             components:
@@ -118,7 +87,7 @@ class FootToolTest : public testing::GameTest {
     MakeGame();
     engine().registry().Add<FixtureTool>("FixtureTool", Placement::kCanvas);
     engine().registry().Add<FixtureRub>("FixtureRub", Placement::kCanvas);
-    engine().registry().Add<HandOverCounter>("HandOverCounter", Placement::kCanvas);
+    HandOverCounter::Register(engine());
   }
   void Load(int spots, float effect_time = 0.5f) {
     LoadTool("FixtureTool: {" + kContract + std::to_string(spots) +
@@ -138,10 +107,7 @@ class FootToolTest : public testing::GameTest {
   MoveTool_Controller& drag() { return *tool().Get<MoveTool_Controller>(); }
   bool pulsing() { return tool().Get<ScaleTween>()->enabled(); }
   bool Shown(const char* path) { return engine().Find(path) != nullptr; }
-  int handovers() {
-    Object* next = engine().Find("UI/Tray/Next");
-    return next ? next->Get<HandOverCounter>()->count : 0;
-  }
+  int handovers() { return HandOverCounter::At(engine(), "UI/Tray/Next"); }
   /// Passes the held tool over a spot `count` times.
   void Rub(int spot, int count) {
     const Vec3 over = engine().Find("UI/Spot" + std::to_string(spot))->position();

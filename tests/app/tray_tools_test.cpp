@@ -6,7 +6,6 @@
 #include "engine/image.h"
 #include "engine/input.h"
 #include "engine/view.h"
-#include "game_fixture.h"
 #include "levels/tray/cotton.h"
 #include "levels/tray/dropper.h"
 #include "levels/tray/forceps.h"
@@ -15,34 +14,16 @@
 #include "levels/tray/stomach/stomach_cotton.h"
 #include "levels/tray/stomach/stomach_tools.h"
 #include "levels/tray/tools_manager.h"
+#include "tray_pointer_scene.h"
 
 namespace sw {
 namespace {
 
-class TrayToolsTest : public testing::GameTest {
+using testing::kLevelKit;
+
+class TrayToolsTest : public testing::TrayPointerTest {
  protected:
-  Vec2 Screen(std::string_view name) {
-    const View& view = engine().view();
-    return view.ScreenToWindow(view.WorldToScreen(engine().Find(name)->position()));
-  }
-  void Press(std::string_view name) {
-    engine().input().PointerDown(Screen(name));
-    Run(2.f / 60);
-  }
-  /// Moves the finger in a few steps onto `name`, the held part following it, and stays a moment.
-  void MoveOnto(std::string_view name) {
-    const Vec2 from = engine().input().pointer();
-    const Vec2 to = Screen(name);
-    for (int i = 1; i <= 8; ++i) {
-      engine().input().PointerMove(from + (to - from) * (i / 8.f));
-      Run(1.f / 60);
-    }
-    Run(0.1f);
-  }
-  void Release() {
-    engine().input().PointerUp(engine().input().pointer());
-    Run(0.5f);
-  }
+  TrayToolsTest() : TrayPointerTest(0.5f) {}
 };
 
 // A dropper and one target, in a scene of the given name.
@@ -317,58 +298,10 @@ TEST_F(TrayToolsTest, CanvasSwabCleansEachSpotOnItsEleventhTouchThenHandsBackOnc
   EXPECT_EQ(engine().Find("WellDonePanel/Panel"), nullptr);
 }
 
-// A manager with two tools: the one under test first, and one to come after it.
-constexpr const char* kLevelKit = R"(
-  - name: Level
-    components:
-      - ToolsManager:
-          tools: [Tray/Tool, Tray/Next]
-          bottom_tray: Tray
-          WellDone: WellDonePanel
-          wellDoneParticles: WellDonePanel/Confetti
-          FinishParticles: FinishSparkle
-          nextGameplayPref: test_played
-  - prefab: shared/finish_sparkle
-  - prefab: shared/well_done_panel
-)";
-
-constexpr const char* kKnifeScene = R"(
-objects:
-  - name: Main Camera
-    position: [0, 0, -10]
-    components: [Camera: {size: 5}]
-  - name: KnifeCollider
-    position: [2, 2, 1]
-    components: [BoxCollider: {size: [1, 1]}]
-    children:
-      - name: Cut
-        scale: [1, 0, 1]
-        components: [SpriteRenderer: {sprite: levels/tray/eye/drop}]
-      - name: KnifeMark
-  - name: Tray
-    children:
-      - name: Tool
-        tag: MoveToolTag
-        position: [-3, 0]
-        components:
-          - SpriteRenderer: {sprite: levels/tray/eye/tweezer}
-          - BoxCollider: {size: [1.5, 2.5]}
-          - Rigidbody: {type: kinematic}
-          - MoveTool: {returnPosition: [-3, 0, 0], movingCollider: [Tray/Tool/Tip]}
-          - Knife: {}
-        children:
-          - name: Blade
-            active: false
-            components:
-              - SpriteRenderer: {sprite: levels/tray/eye/tweezer}
-              - BoxCollider: {size: [1, 2]}
-              - DragKnife: {cut: KnifeCollider/Cut}
-          - name: Tip
-            components: [BoxCollider: {size: [0.5, 0.5]}]
-      - name: Next
-        active: false
-        components: [SpriteRenderer: {sprite: levels/tray/eye/drop}]
-)";
+const std::string kKnifeScene = testing::KnifeScene(
+    "Knife", "levels/tray/eye/tweezer",
+    "children: [{name: Cut, scale: [1, 0, 1], components: [SpriteRenderer: {sprite: "
+    "levels/tray/eye/drop}]}, {name: KnifeMark}]");
 
 TEST_F(TrayToolsTest, KnifeCutIsFullAfterItsCountOfStepsDownTheScreen) {
   struct Case {
@@ -377,7 +310,7 @@ TEST_F(TrayToolsTest, KnifeCutIsFullAfterItsCountOfStepsDownTheScreen) {
   } cases[] = {{"Stomach", 13}, {"BloodCount", 28}};
   for (const Case& c : cases) {
     MakeGame();
-    LoadScene(std::string(kKnifeScene) + kLevelKit, c.scene);
+    LoadScene(kKnifeScene + kLevelKit, c.scene);
     Run(0.1f);
     Press("Tool");
     MoveOnto("KnifeCollider");

@@ -408,38 +408,29 @@ void Player::DragTo(std::string_view tool_name, std::string_view target_name,
   if (++landings_ == options_.leave_after) LeaveLevel();
 }
 
-void Player::RubWith(std::string_view tool_name, std::string_view target_name,
-                     const std::function<bool()>& done, float timeout) {
+Ref<Object> Player::AwaitArmed(std::string_view tool_name) {
   Ref<Object> tool(&Await(tool_name, 15));
   Until([&] { return tool && !tool->untagged() && Pressable(*tool); }, 15,
         "'" + std::string(tool_name) + "' to be armed on the tray");
-  const Vec2 start = PointOf(*tool);
+  return tool;
+}
+
+Vec2 Player::TakeOver(Object& tool, std::string_view target_name,
+                      const std::function<bool()>& done) {
+  const Vec2 start = PointOf(tool);
   PressAt(start);
   Frame();
   Object& target = Need(target_name);
-  const Ref<Object> end(const_cast<Object*>(&WorkingEnd(*tool)));
+  const Ref<Object> end(const_cast<Object*>(&WorkingEnd(tool)));
   // The finger that puts the working end over the middle of the target.
-  const Vec2 over = PointOf(target) + (pointer_ - PointOf(end ? *end : *tool));
+  const Vec2 over = PointOf(target) + (pointer_ - PointOf(end ? *end : tool));
   Stroke(start, over, 0.5f, done);
-  const float reach = options_.size.y * 0.06f;
-  const float stop = now() + timeout;
-  bool right = true;
-  while (!done()) {
-    if (now() > stop) Fail("rubbing '" + std::string(target_name) + "' did not finish");
-    Stroke(pointer_, over + Vec2{right ? reach : -reach, 0}, 0.15f, done);
-    right = !right;
-  }
-  ReleaseAt(pointer_);
-  Frame();
+  return over;
 }
 
-void Player::Rub(std::string_view target, const std::function<bool()>& done, float timeout) {
-  Object& object = Await(target, 15);
-  WaitPressable(object, 15);
-  const Vec2 center = PointOf(object);
+void Player::RubAbout(Vec2 center, std::string_view target, const std::function<bool()>& done,
+                      float timeout) {
   const float reach = options_.size.y * 0.06f;
-  PressAt(center);
-  Frame();
   const float end = now() + timeout;
   bool right = true;
   while (!done()) {
@@ -451,6 +442,22 @@ void Player::Rub(std::string_view target, const std::function<bool()>& done, flo
   }
   ReleaseAt(pointer_);
   Frame();
+}
+
+void Player::RubWith(std::string_view tool_name, std::string_view target_name,
+                     const std::function<bool()>& done, float timeout) {
+  Ref<Object> tool = AwaitArmed(tool_name);
+  const Vec2 over = TakeOver(*tool, target_name, done);
+  RubAbout(over, target_name, done, timeout);
+}
+
+void Player::Rub(std::string_view target, const std::function<bool()>& done, float timeout) {
+  Object& object = Await(target, 15);
+  WaitPressable(object, 15);
+  const Vec2 center = PointOf(object);
+  PressAt(center);
+  Frame();
+  RubAbout(center, target, done, timeout);
 }
 
 void Player::Pull(std::string_view target, Vec2 by, const std::function<bool()>& done,
@@ -480,16 +487,8 @@ void Player::Hold(std::string_view target, float seconds) {
 
 void Player::HoldWith(std::string_view tool_name, std::string_view target_name,
                       const std::function<bool()>& done, float timeout) {
-  Ref<Object> tool(&Await(tool_name, 15));
-  Until([&] { return tool && !tool->untagged() && Pressable(*tool); }, 15,
-        "'" + std::string(tool_name) + "' to be armed on the tray");
-  const Vec2 start = PointOf(*tool);
-  PressAt(start);
-  Frame();
-  Object& target = Need(target_name);
-  const Ref<Object> end(const_cast<Object*>(&WorkingEnd(*tool)));
-  const Vec2 over = PointOf(target) + (pointer_ - PointOf(end ? *end : *tool));
-  Stroke(start, over, 0.5f, done);
+  Ref<Object> tool = AwaitArmed(tool_name);
+  const Vec2 over = TakeOver(*tool, target_name, done);
   const float stop = now() + timeout;
   while (!done()) {
     if (now() > stop)
@@ -503,9 +502,7 @@ void Player::HoldWith(std::string_view tool_name, std::string_view target_name,
 }
 
 void Player::DragThrough(std::string_view tool_name, const std::vector<std::string>& targets) {
-  Ref<Object> tool(&Await(tool_name, 15));
-  Until([&] { return tool && !tool->untagged() && Pressable(*tool); }, 15,
-        "'" + std::string(tool_name) + "' to be armed on the tray");
+  Ref<Object> tool = AwaitArmed(tool_name);
   PressAt(PointOf(*tool));
   Frame();
   const Ref<Object> end(const_cast<Object*>(&WorkingEnd(*tool)));

@@ -134,6 +134,14 @@ class Player {
   /// Drag's gesture: the hold at the target ends when `done` holds (empty: when the tool lands).
   void DragTo(std::string_view tool, std::string_view target, const std::function<bool()>& done,
               float seconds);
+  /// Waits for a tool until it is armed on its tray and can take a press.
+  Ref<Object> AwaitArmed(std::string_view tool_name);
+  /// Takes up the tool and carries its working end over the middle of the target; returns where
+  /// the finger is then.
+  Vec2 TakeOver(Object& tool, std::string_view target_name, const std::function<bool()>& done);
+  /// Rubs to and fro about `center`, the finger down, until `done`; then lets go.
+  void RubAbout(Vec2 center, std::string_view target, const std::function<bool()>& done,
+                float timeout);
   /// Clears what a person would out of the way while waiting: the consent question (agreed)
   /// and a house ad once its close button shows (a rewarded one once its reward is earned).
   void DismissInterruptions();

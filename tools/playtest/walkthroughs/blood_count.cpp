@@ -87,32 +87,6 @@ float Tweeze(Player& p, const char* germ, const char* held, const char* in_dish)
   return taken;
 }
 
-/// Drags the dropper onto a sore place and gives it two drops; returns when the second tap went
-/// down.
-float TwoDrops(Player& p, const char* place, const char* redness) {
-  p.Drag("Dropper", place);
-  Ref<Object> dropper(&p.Need("DropperPicture"));
-  auto armed = [&] { return dropper && !dropper->untagged(); };
-  const float first = TapWhenArmed(p, "DropperPicture", armed);
-  p.Tap("DropperPicture");  // too soon: the drop is still falling
-  p.Until(armed, 3, "the dropper to be armed again");
-  ExpectClose(p, "a drop", p.now() - first, 1.16f);
-  p.Wait(1);
-  ExpectAlpha(p, redness, 0.5f);
-  p.Step(std::string("drops-") + place);
-  return TapWhenArmed(p, "DropperPicture", armed);
-}
-
-/// Drags the medicine syringe onto a swelling and taps it there; returns when the tap went down.
-float Inject(Player& p, const char* place) {
-  p.Drag("Syringe", place);
-  Ref<Object> picture(&p.Need("SyringePicture"));
-  ExpectAlpha(p, "Full", 1);
-  p.Wait(1.2f);
-  p.Step(std::string("syringe-") + place);
-  return TapWhenArmed(p, "SyringePicture", [&] { return picture && !picture->untagged(); });
-}
-
 /// Reads the counter's display every frame until it turns red; returns what it showed in turn.
 std::vector<std::string> ReadCount(Player& p) {
   auto* display = p.Need("Count").Get<WorldText>();
@@ -208,19 +182,8 @@ void WalkBloodCount(Player& p) {
   p.Wait(0.3f);
   p.Step("better");
 
-  p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");
-  p.Wait(1);
-  p.Step("well-done");
-  p.ExpectPref("blood_played", 1);
-  p.ExpectPref("LevelsPlayed", count.after());
-  p.Tap("WellDonePanel/Panel/Next");
-  p.UntilScene("LoadingScene", 5);
-  p.Wait(0.8f);
-  p.Step("loading");
-  p.ExpectPref("gameplay_no", 7);
-  // The head level comes next in the chain; until it is on the build list, the level list.
-  const bool head = p.engine().build_list().IndexOf("Head") >= 0;
-  p.UntilScene(head ? "Head" : "SelectionScreen", 5);
+  // The head level comes next in the chain.
+  FinishLevel(p, "blood_played", count.after(), 7, "Head");
 }
 
 }  // namespace sw

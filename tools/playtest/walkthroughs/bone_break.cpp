@@ -86,8 +86,7 @@ void WalkFootBoneBreak(Player& p) {
   p.Wait(0.8f);
   p.Step("loading");
   p.ExpectPref("gameplay_no", 6);
-  const bool next = p.engine().build_list().IndexOf("SurgeryPreperation_4") >= 0;
-  p.UntilScene(next ? "SurgeryPreperation_4" : "SelectionScreen", 5);
+  UntilNextLevel(p, "SurgeryPreperation_4");
 }
 
 }  // namespace sw

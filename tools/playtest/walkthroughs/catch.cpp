@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "playtest/walkthroughs.h"
 #include "playtest/walkthroughs/played_count.h"
+#include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
 namespace {
@@ -119,8 +120,7 @@ void WalkCatch(Player& p) {
   p.Wait(0.8f);
   p.Step("loading");
   // The rib-cage level follows; until it is on the build list, the level list.
-  const bool ribs = p.engine().build_list().IndexOf("Ribcage") >= 0;
-  p.UntilScene(ribs ? "Ribcage" : "SelectionScreen", 5);
+  UntilNextLevel(p, "Ribcage");
 }
 
 void LoseCatch(Player& p) {

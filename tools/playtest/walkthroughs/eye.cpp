@@ -59,19 +59,8 @@ void WalkEye(Player& p) {
   p.Wait(0.3f);
   p.Step("better");
 
-  p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");
-  p.Wait(1);
-  p.Step("well-done");
-  p.ExpectPref("eye_played", 1);
-  p.ExpectPref("LevelsPlayed", count.after());
-  p.Tap("WellDonePanel/Panel/Next");
-  p.UntilScene("LoadingScene", 5);
-  p.Wait(0.8f);
-  p.Step("loading");
-  p.ExpectPref("gameplay_no", 2);
-  // The throat level comes next in the chain; until it is on the build list, the level list.
-  const bool throat = p.engine().build_list().IndexOf("Throat") >= 0;
-  p.UntilScene(throat ? "Throat" : "SelectionScreen", 5);
+  // The throat level comes next in the chain.
+  FinishLevel(p, "eye_played", count.after(), 2, "Throat");
 }
 
 }  // namespace sw

@@ -11,6 +11,7 @@
 #include "engine/image.h"
 #include "playtest/walkthroughs.h"
 #include "playtest/walkthroughs/played_count.h"
+#include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
 namespace {
@@ -124,8 +125,7 @@ void WalkFindBall(Player& p) {
   p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
-  const bool next = p.engine().build_list().IndexOf("Throat") >= 0;
-  p.UntilScene(next ? "Throat" : "SelectionScreen", 5);
+  UntilNextLevel(p, "Throat");
 }
 
 void LoseFindBall(Player& p) {

@@ -55,8 +55,7 @@ void WalkWardGlass(Player& p) {
   p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
-  const bool next = p.engine().build_list().IndexOf("SurgeryPreperation_5") >= 0;
-  p.UntilScene(next ? "SurgeryPreperation_5" : "SelectionScreen", 5);
+  UntilNextLevel(p, "SurgeryPreperation_5");
 }
 
 }  // namespace sw

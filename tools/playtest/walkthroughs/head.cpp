@@ -138,8 +138,7 @@ void WalkHead(Player& p) {
   p.UntilScene("LoadingScene", 5);
   p.ExpectPref("gameplay_no", 3);
   // The stomach level comes next in the chain; until it is on the build list, the level list.
-  const bool stomach = p.engine().build_list().IndexOf("Stomach") >= 0;
-  p.UntilScene(stomach ? "Stomach" : "SelectionScreen", 5);
+  UntilNextLevel(p, "Stomach");
 }
 
 }  // namespace sw

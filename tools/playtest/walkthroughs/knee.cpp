@@ -16,26 +16,16 @@
 #include "levels/surgery/tray_manager.h"
 #include "playtest/walkthroughs.h"
 #include "playtest/walkthroughs/played_count.h"
+#include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
 namespace {
-
-int ToolNo(Player& p) { return p.Need("Level").Get<SurgeryTrayManager>()->tool_no; }
-
-/// Fails unless `seconds` passed between `from` and now, within two frames.
-void ExpectTook(Player& p, float from, float seconds, const std::string& what) {
-  const float took = p.now() - from;
-  const float frame = 1.f / static_cast<float>(p.options().fps);
-  if (std::abs(took - seconds) > 2 * frame + 0.021f)
-    throw PlayFailure(fmt::format("{} took {:.3f} s, not {:.3f} s", what, took, seconds));
-}
 
 /// Fails unless `seconds` passed since some moment between `earliest` and `latest` (a press
 /// lands somewhere within a tap), within two frames.
 void ExpectTookSince(Player& p, float earliest, float latest, float seconds,
                      const std::string& what) {
-  const float frame = 1.f / static_cast<float>(p.options().fps);
-  const float slack = 2 * frame + 0.021f;
+  const float slack = 2 * FrameTime(p) + 0.021f;
   const float most = p.now() - earliest, least = p.now() - latest;
   if (seconds < least - slack || seconds > most + slack)
     throw PlayFailure(
@@ -45,17 +35,18 @@ void ExpectTookSince(Player& p, float earliest, float latest, float seconds,
 /// Waits for the tool's hand-back (the tray's count passing `served`, the count while the tool
 /// was at work) and checks that it came `seconds` after `from`. Some tools hand back the moment
 /// they act, so the count is read before the gesture.
-void ExpectHandBack(Player& p, int served, float from, float seconds, const char* tool) {
-  p.Until([&] { return ToolNo(p) > served; }, seconds + 3, std::string(tool) + " to hand back");
-  ExpectTook(p, from, seconds, std::string(tool) + "'s hand-back");
+void ExpectServedHandBack(Player& p, int served, float from, float seconds, const char* tool) {
+  p.Until([&] { return CanvasToolNo(p) > served; }, seconds + 3,
+          std::string(tool) + " to hand back");
+  ExpectClose(p, std::string(tool) + "'s hand-back", p.now() - from, seconds);
 }
 
 /// Drags a tool onto its target and checks the hand-back that follows the landing.
-void UseTool(Player& p, const char* tool, const char* target, float hand_back) {
-  const int served = ToolNo(p);
+void UseCanvasTool(Player& p, const char* tool, const char* target, float hand_back) {
+  const int served = CanvasToolNo(p);
   p.Drag(tool, target);
   const float landed = p.landed_at();
-  ExpectHandBack(p, served, landed, hand_back, tool);
+  ExpectServedHandBack(p, served, landed, hand_back, tool);
   p.Step(tool);
 }
 
@@ -72,15 +63,7 @@ float StrokeDown(Player& p, const char* picture) {
 }
 
 /// Pulls the landed stick's picture until the tissue under it moves; returns when it did.
-float PullStick(Player& p) {
-  Ref<Object> in_place(&p.Need("StickInPlace"));
-  float pulled = -1;
-  p.Rub("StickInPlace", [&] {
-    if (pulled < 0 && in_place && in_place->untagged()) pulled = p.now();
-    return pulled >= 0;
-  });
-  return pulled;
-}
+float PullStick(Player& p) { return RubUntilLocked(p, "StickInPlace"); }
 
 /// When the last of several taps began and ended.
 struct TapTime {
@@ -104,13 +87,9 @@ TapTime PressTimes(Player& p, const char* picture, int presses) {
 
 /// Waits for a hand-back that follows a tap by `seconds`.
 void ExpectHandBackAfterTap(Player& p, int served, TapTime tap, float seconds, const char* tool) {
-  p.Until([&] { return ToolNo(p) > served; }, seconds + 3, std::string(tool) + " to hand back");
+  p.Until([&] { return CanvasToolNo(p) > served; }, seconds + 3,
+          std::string(tool) + " to hand back");
   ExpectTookSince(p, tap.began, tap.ended, seconds, std::string(tool) + "'s hand-back");
-}
-
-bool Open(Player& p, const char* target) {
-  const Collider* box = p.Need(target).Get<Collider>();
-  return box && box->enabled();
 }
 
 }  // namespace
@@ -128,53 +107,53 @@ void WalkKnee(Player& p) {
   p.Wait(1.5f);
   p.Step("close-up");
 
-  int served = ToolNo(p);
+  int served = CanvasToolNo(p);
   p.Drag("Knife", "KnifeCollider");
   p.Wait(1.4f);  // the stroke is open at once; a hand shows which way a moment later
   p.Step("knife-on-line");
   const float cut = StrokeDown(p, "KnifePicture");
   p.Step("cut");
-  ExpectHandBack(p, served, cut, 0.5f, "Knife");
+  ExpectServedHandBack(p, served, cut, 0.5f, "Knife");
 
-  served = ToolNo(p);
+  served = CanvasToolNo(p);
   p.Drag("Forceps", "forcepColl_right");
   p.Drag("Forceps", "forcepColl_left");
   p.Step("forceps");
-  ExpectHandBack(p, served, p.landed_at(), 0.25f, "Forceps");
+  ExpectServedHandBack(p, served, p.landed_at(), 0.25f, "Forceps");
 
-  served = ToolNo(p);
+  served = CanvasToolNo(p);
   p.Drag("Stick", "StickCollider");
   const float aside = PullStick(p);
-  ExpectHandBack(p, served, aside, 0, "Stick");
+  ExpectServedHandBack(p, served, aside, 0, "Stick");
   p.Wait(0.3f);
   p.Step("tissue-aside");
 
-  UseTool(p, "Tweezer", "TweezerCollider", 1.2f);
+  UseCanvasTool(p, "Tweezer", "TweezerCollider", 1.2f);
   p.Step("chip-out");
-  UseTool(p, "Grinder", "GrinderCollider_lower", 2.91f);
+  UseCanvasTool(p, "Grinder", "GrinderCollider_lower", 2.91f);
   p.Step("shin-smooth");
-  UseTool(p, "LowerClip", "LowerBone", 0);
-  UseTool(p, "Grinder", "GrinderCollider_upper", 4.73f);
+  UseCanvasTool(p, "LowerClip", "LowerBone", 0);
+  UseCanvasTool(p, "Grinder", "GrinderCollider_upper", 4.73f);
   p.Step("thigh-smooth");
-  UseTool(p, "UpperClip", "UpperBone", 0);
+  UseCanvasTool(p, "UpperClip", "UpperBone", 0);
   p.Step("clipped");
 
   // Two drops on each bone; the first spot may be either.
-  served = ToolNo(p);
+  served = CanvasToolNo(p);
   p.Drag("Dropper", "DropperCollider_lower");
   PressTimes(p, "DropperPicture", 2);
   p.Step("drops");
-  p.Drag("Dropper",
-         Open(p, "DropperCollider_upper") ? "DropperCollider_upper" : "DropperCollider_lower");
+  p.Drag("Dropper", TargetOpen(p, "DropperCollider_upper") ? "DropperCollider_upper"
+                                                           : "DropperCollider_lower");
   const TapTime dropped = PressTimes(p, "DropperPicture", 2);
   ExpectHandBackAfterTap(p, served, dropped, 1.46f, "Dropper");
 
-  served = ToolNo(p);
+  served = CanvasToolNo(p);
   p.Drag("Injection", "InjectionCollider_lower");
   PressTimes(p, "InjectionPicture", 1);
   p.Step("injection");
-  p.Drag("Injection", Open(p, "InjectionCollider_upper") ? "InjectionCollider_upper"
-                                                         : "InjectionCollider_lower");
+  p.Drag("Injection", TargetOpen(p, "InjectionCollider_upper") ? "InjectionCollider_upper"
+                                                               : "InjectionCollider_lower");
   const TapTime injected = PressTimes(p, "InjectionPicture", 1);
   ExpectHandBackAfterTap(p, served, injected, 2.01f, "Injection");
 
@@ -184,38 +163,38 @@ void WalkKnee(Player& p) {
   p.Wait(0.25f);
   p.Step("tissue-back");
   p.Until([&] { return p.Find("SkinPen") != nullptr; }, 4, "the skin pen");
-  ExpectTook(p, back, 1.35f, "the forceps' closing");
+  ExpectClose(p, "the forceps' closing", p.now() - back, 1.35f);
   p.Wait(0.5f);
   p.Step("closed");
 
-  served = ToolNo(p);
+  served = CanvasToolNo(p);
   p.Drag("SkinPen", "MarkerCollider");
   const float drawn = StrokeDown(p, "SkinPenPicture");
   p.Step("seam");
-  ExpectHandBack(p, served, drawn, 0.5f, "SkinPen");
+  ExpectServedHandBack(p, served, drawn, 0.5f, "SkinPen");
 
   // Seven stitches, each on a spot still open (the needle may stitch one it passes on its way).
   const char* spots[] = {"Spot1", "Spot2", "Spot3", "Spot4", "Spot5", "Spot6", "Spot7"};
   auto open_spot = [&]() -> const char* {
     for (const char* spot : spots)
-      if (Open(p, spot)) return spot;
+      if (TargetOpen(p, spot)) return spot;
     return nullptr;
   };
-  served = ToolNo(p);
+  served = CanvasToolNo(p);
   for (const char* spot = open_spot(); spot; spot = open_spot()) p.Drag("Needle", spot);
   p.Step("stitched");
-  ExpectHandBack(p, served, p.landed_at(), 1.26f, "Needle");
-  UseTool(p, "Medicine", "MedicineCollider", 1.75f);
+  ExpectServedHandBack(p, served, p.landed_at(), 1.26f, "Needle");
+  UseCanvasTool(p, "Medicine", "MedicineCollider", 1.75f);
 
   Ref<Object> cotton(&p.Await("Cotton", 5));
-  served = ToolNo(p);
+  served = CanvasToolNo(p);
   float wiped = -1;
   p.RubWith("Cotton", "medicine", [&] {
     if (wiped < 0 && cotton && cotton->untagged()) wiped = p.now();
     return wiped >= 0;
   });
   p.Step("wiped");
-  ExpectHandBack(p, served, wiped, 0.6f, "Cotton");
+  ExpectServedHandBack(p, served, wiped, 0.6f, "Cotton");
 
   p.Drag("Bandage", "BandageCollider");
   const float wrapped = p.landed_at();
@@ -224,9 +203,9 @@ void WalkKnee(Player& p) {
   Ref<Object> tray(&p.Need("Tray"));
   Ref<Object> bandage(&p.Need("Bandage"));
   p.Until([&] { return bandage && bandage->parent() == tray.get(); }, 4, "the bandage to go home");
-  ExpectTook(p, wrapped, 2.3f, "the bandage's roll");
+  ExpectClose(p, "the bandage's roll", p.now() - wrapped, 2.3f);
   p.Until([&] { return tray && std::abs(tray->local_position.x) > 0.01f; }, 2, "the tray to leave");
-  ExpectTook(p, wrapped, 2.6f, "the bandage to the end of the level");
+  ExpectClose(p, "the bandage to the end of the level", p.now() - wrapped, 2.6f);
   p.Until([&] { return !p.Find("Zoom"); }, 3, "the whole boy again");
   p.Wait(0.62f);  // the blackout lifts, just before the panel comes
   p.Step("smiling");
@@ -235,7 +214,7 @@ void WalkKnee(Player& p) {
   // The panel opens two seconds after the level's end and stores the level's number as it does.
   p.Until([&] { return p.engine().prefs().GetInt("gameplay_no", -1) == 4; }, 4,
           "\"gameplay_no\" to be 4");
-  ExpectTook(p, wrapped, 4.6f, "the bandage to the well-done panel");
+  ExpectClose(p, "the bandage to the well-done panel", p.now() - wrapped, 4.6f);
   p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 3, "the well-done panel");
   p.Wait(1);
   p.Step("well-done");
@@ -244,8 +223,7 @@ void WalkKnee(Player& p) {
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   // The blood test comes next in the chain; until it is on the build list, the level list.
-  const bool blood = p.engine().build_list().IndexOf("BloodCount") >= 0;
-  p.UntilScene(blood ? "BloodCount" : "SelectionScreen", 5);
+  UntilNextLevel(p, "BloodCount");
 }
 
 }  // namespace sw

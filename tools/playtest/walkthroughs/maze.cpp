@@ -15,6 +15,7 @@
 #include "engine/text.h"
 #include "playtest/walkthroughs.h"
 #include "playtest/walkthroughs/played_count.h"
+#include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
 namespace {
@@ -144,8 +145,7 @@ void WalkMaze(Player& p) {
   p.ExpectPref("LevelsPlayed", count.after());
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
-  const bool next = p.engine().build_list().IndexOf("Stomach") >= 0;
-  p.UntilScene(next ? "Stomach" : "SelectionScreen", 5);
+  UntilNextLevel(p, "Stomach");
 }
 
 void LoseMaze(Player& p) {

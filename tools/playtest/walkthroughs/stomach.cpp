@@ -145,19 +145,8 @@ void WalkStomach(Player& p) {
   ExpectHandBack(p, "the plaster", landed, 2.2f);
   if (!p.Find("FaceHappy")) throw PlayFailure("the girl does not smile at the end");
 
-  p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");
-  p.Wait(1);
-  p.Step("well-done");
-  p.ExpectPref("stomach_played", 1);
-  p.ExpectPref("LevelsPlayed", count.after());
-  p.Tap("WellDonePanel/Panel/Next");
-  p.UntilScene("LoadingScene", 5);
-  p.Wait(0.8f);
-  p.Step("loading");
-  p.ExpectPref("gameplay_no", 6);
-  // The heart course comes next; until it is on the build list, the level list.
-  const bool heart = p.engine().build_list().IndexOf("Angina_Char1") >= 0;
-  p.UntilScene(heart ? "Angina_Char1" : "SelectionScreen", 5);
+  // The heart course comes next.
+  FinishLevel(p, "stomach_played", count.after(), 6, "Angina_Char1");
 }
 
 }  // namespace sw

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "playtest/walkthroughs.h"
 #include "playtest/walkthroughs/played_count.h"
+#include "playtest/walkthroughs/tray_steps.h"
 
 namespace sw {
 namespace {
@@ -64,8 +65,7 @@ void WalkTap(Player& p) {
   p.Tap("WellDonePanel/Panel/Next");
   p.UntilScene("LoadingScene", 5);
   // The blood-count level follows; until it is on the build list, the level list.
-  const bool next = p.engine().build_list().IndexOf("BloodCount") >= 0;
-  p.UntilScene(next ? "BloodCount" : "SelectionScreen", 5);
+  UntilNextLevel(p, "BloodCount");
 }
 
 void LoseTap(Player& p) {

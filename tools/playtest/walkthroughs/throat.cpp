@@ -20,32 +20,6 @@ void ExpectShrunk(Player& p, std::string_view name) {
     throw PlayFailure(fmt::format("'{}' is still there after its injection", name));
 }
 
-/// Drags the syringe onto a tonsil and taps it there; returns when the tap went down.
-float Inject(Player& p, const char* spot) {
-  p.Drag("Syringe", spot);
-  Ref<Object> picture(&p.Need("SyringePicture"));
-  ExpectAlpha(p, "Full", 1);  // full again for the second tonsil
-  p.Wait(1.2f);               // a hand asks for the tap
-  p.Step(std::string("syringe-") + spot);
-  return TapWhenArmed(p, "SyringePicture", [&] { return picture && !picture->untagged(); });
-}
-
-/// Drags the dropper onto a spotted tonsil and gives it two drops; returns when the second tap
-/// went down.
-float TwoDrops(Player& p, const char* spot, const char* spots_picture) {
-  p.Drag("Dropper", spot);
-  Ref<Object> dropper(&p.Need("DropperPicture"));
-  auto armed = [&] { return dropper && !dropper->untagged(); };
-  const float first = TapWhenArmed(p, "DropperPicture", armed);
-  p.Tap("DropperPicture");  // too soon: the drop is still falling
-  p.Until(armed, 3, "the dropper to be armed again");
-  ExpectClose(p, "a drop", p.now() - first, 1.16f);
-  p.Wait(1);  // the spots fade for a second after the drop
-  ExpectAlpha(p, spots_picture, 0.5f);
-  p.Step(std::string("drops-") + spot);
-  return TapWhenArmed(p, "DropperPicture", armed);
-}
-
 }  // namespace
 
 void WalkThroat(Player& p) {
@@ -80,19 +54,8 @@ void WalkThroat(Player& p) {
   if (!p.Find("WellFace")) throw PlayFailure("the torch did not light up a healthy throat");
   ExpectHandBack(p, "the torch", landed, 3.0f);
 
-  p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");
-  p.Wait(1);
-  p.Step("well-done");
-  p.ExpectPref("throat_played", 1);
-  p.ExpectPref("LevelsPlayed", count.after());
-  p.Tap("WellDonePanel/Panel/Next");
-  p.UntilScene("LoadingScene", 5);
-  p.Wait(0.8f);
-  p.Step("loading");
-  p.ExpectPref("gameplay_no", 8);
-  // The knee level comes next in the chain; until it is on the build list, the level list.
-  const bool knee = p.engine().build_list().IndexOf("Knee") >= 0;
-  p.UntilScene(knee ? "Knee" : "SelectionScreen", 5);
+  // The knee level comes next in the chain.
+  FinishLevel(p, "throat_played", count.after(), 8, "Knee");
 }
 
 }  // namespace sw

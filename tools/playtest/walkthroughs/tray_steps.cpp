@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/sprite_renderer.h"
 #include "levels/surgery/tray_manager.h"
@@ -38,6 +39,21 @@ void ExpectToolHandBack(Player& p, std::string_view what, float from, float seco
   ExpectClose(p, std::string(what) + "'s hand-back", p.now() - from, seconds);
 }
 
+bool TargetOpen(Player& p, std::string_view target) {
+  const Collider* box = p.Need(target).Get<Collider>();
+  return box && box->enabled();
+}
+
+float RubUntilLocked(Player& p, std::string_view picture) {
+  Ref<Object> moving(&p.Need(picture));
+  float locked = -1;
+  p.Rub(picture, [&] {
+    if (locked < 0 && moving && moving->untagged()) locked = p.now();
+    return locked >= 0;
+  });
+  return locked;
+}
+
 void UseTool(Player& p, const char* tool, const char* target, float work_seconds) {
   p.Drag(tool, target);
   const float landed = p.landed_at();
@@ -64,6 +80,49 @@ float TapWhenArmed(Player& p, std::string_view name, const std::function<bool()>
   const float pressed = p.now() + FrameTime(p);
   p.Tap(name);
   return pressed;
+}
+
+float Inject(Player& p, const char* target) {
+  p.Drag("Syringe", target);
+  Ref<Object> picture(&p.Need("SyringePicture"));
+  ExpectAlpha(p, "Full", 1);
+  p.Wait(1.2f);  // a hand asks for the tap
+  p.Step(std::string("syringe-") + target);
+  return TapWhenArmed(p, "SyringePicture", [&] { return picture && !picture->untagged(); });
+}
+
+float TwoDrops(Player& p, const char* target, const char* picture) {
+  p.Drag("Dropper", target);
+  Ref<Object> dropper(&p.Need("DropperPicture"));
+  auto armed = [&] { return dropper && !dropper->untagged(); };
+  const float first = TapWhenArmed(p, "DropperPicture", armed);
+  p.Tap("DropperPicture");  // too soon: the drop is still falling
+  p.Until(armed, 3, "the dropper to be armed again");
+  ExpectClose(p, "a drop", p.now() - first, 1.16f);
+  p.Wait(1);  // the picture fades for a second after the drop
+  ExpectAlpha(p, picture, 0.5f);
+  p.Step(std::string("drops-") + target);
+  return TapWhenArmed(p, "DropperPicture", armed);
+}
+
+void UntilNextLevel(Player& p, std::string_view next) {
+  const bool listed = p.engine().build_list().IndexOf(next) >= 0;
+  p.UntilScene(listed ? next : "SelectionScreen", 5);
+}
+
+void FinishLevel(Player& p, std::string_view played, int levels_played, int gameplay_no,
+                 std::string_view next) {
+  p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");
+  p.Wait(1);
+  p.Step("well-done");
+  p.ExpectPref(played, 1);
+  p.ExpectPref("LevelsPlayed", levels_played);
+  p.Tap("WellDonePanel/Panel/Next");
+  p.UntilScene("LoadingScene", 5);
+  p.Wait(0.8f);
+  p.Step("loading");
+  p.ExpectPref("gameplay_no", gameplay_no);
+  UntilNextLevel(p, next);
 }
 
 }  // namespace sw

@@ -5,6 +5,7 @@
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/tween.h"
+#include "levels/surgery/tools/tool_parts.h"
 #include "levels/surgery/tray_manager.h"
 #include "levels/tray/switch_scene.h"
 #include "shell/panels.h"
@@ -15,10 +16,7 @@ namespace {
 
 const std::string kLocked(Object::kUntagged);
 
-void SetImage(Object* object, bool enabled) {
-  if (object)
-    if (auto* image = object->Get<Image>()) image->set_enabled(enabled);
-}
+using tool_parts::SetImage;
 
 void SetShown(Object* object, bool shown) {
   if (object) object->SetActive(shown);
@@ -320,8 +318,7 @@ Routine F_Surgery_Bandage::BandageAni() {
     if (bandage) bandage->set_fill_amount(bandage->fill_amount() + 0.1f);
     co_await Seconds(0.1f);
   }
-  for (auto& shown : showWhenDone) SetShown(shown.get(), true);
-  for (auto& hidden : hideWhenDone) SetShown(hidden.get(), false);
+  tool_parts::ShowInstead(showWhenDone, hideWhenDone);
   if (SurgeryTrayManager* tray = manager(); tray && bandage)
     tray->Run(&SurgeryTrayManager::Pop, Ref<Object>(&bandage->object()));
   GlideToTray(object(), bottom_tray.get(), returnPosition);

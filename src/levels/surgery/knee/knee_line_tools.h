@@ -3,42 +3,30 @@
 // the marker draws the seam that the needle follows. Both land, then take a downward stroke.
 
 #include "engine/image.h"
-#include "levels/surgery/tools/canvas_tool.h"
+#include "levels/surgery/tools/stroke_tool.h"
 
 namespace sw {
 
 /// The knee knife: lands at the top of the line and cuts it open with a downward stroke.
-class G1_D_Knife : public CanvasTool {
+class G1_D_Knife : public CanvasKnife {
  public:
   void Describe(Fields& fields) override;
   void OnTriggerEnter(Collider& other) override;
   void KnifeDrag();
-  void PlayCuttingSound();
-  void StopCuttingSound();
 
  private:
-  Routine KnifeBack();
-
-  Ref<Image> cut_image;
   Ref<Object> currentCollider;
-  /// The moving hand that shows the stroke while it is open.
-  Ref<Object> strokeHint;
-  FillDrag stroke_;
 };
 
 /// The knee marker: lands beside the closed cut and draws the seam with a downward stroke.
-class G1_D_Marker : public CanvasTool {
+class G1_D_Marker : public CanvasStrokeTool {
  public:
   void Describe(Fields& fields) override;
   void OnTriggerEnter(Collider& other) override;
   void Marker_Drag();
 
  private:
-  Routine MarkerBack();
-
   Ref<Image> markerline_img;
-  Ref<Object> strokeHint;
-  FillDrag stroke_;
 };
 
 }  // namespace sw

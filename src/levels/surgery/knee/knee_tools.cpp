@@ -138,22 +138,13 @@ Routine G1_D_Tweezer::TweezerAnimation() {
 // ---- bone grinder ----
 
 void G1_D_Grinder::Describe(Fields& fields) {
-  CanvasTool::Describe(fields);
-  fields.Required("cutter_location", cutter_location);
-  fields.Required("boneParticles", boneParticles);
+  BoneGrinder::Describe(fields);
   fields.Required("lower_bonepiece", lower_bonepiece);
   fields.Required("upper_bonepiece", upper_bonepiece);
   fields.Required("upper_bonecut", upper_bonecut);
   fields.Required("coll_upper", coll_upper);
   fields.Required("hint_lower", hint_lower);
   fields.Required("hint_upper", hint_upper);
-  fields.Method("CutterAnimation", &G1_D_Grinder::CutterAnimation);
-}
-
-void G1_D_Grinder::Start() {
-  CanvasTool::Start();
-  if (Object* disc = moving_tool ? moving_tool->child(0) : nullptr)
-    cutter.Reset(disc->Get<Image>());
 }
 
 void G1_D_Grinder::OnLifted() { (isLowerCollided ? hint_upper : hint_lower)->SetActive(true); }
@@ -172,7 +163,7 @@ void G1_D_Grinder::OnTriggerEnter(Collider& other) {
                           .ease = Ease::kLinear});
   if (lower) RotateTo(object(), Turn(90, 0.2f, Ease::kInOutSine));
   OnPutBack();
-  Every(0.02f, 0.5f, &G1_D_Grinder::CutterAnimation);
+  StartSpinning();
   if (lower) {
     Run(&G1_D_Grinder::GrinderAnimation_1);
     isLowerCollided = true;
@@ -182,25 +173,9 @@ void G1_D_Grinder::OnTriggerEnter(Collider& other) {
   SetImage(other.object().child(0), false);
 }
 
-void G1_D_Grinder::Vibrate(bool on) { SetTween<ScaleTween>(moving_tool.get(), on); }
-
-void G1_D_Grinder::CutterAnimation() {
-  Vibrate(true);
-  Run(&G1_D_Grinder::CutterAnimation_E);
-}
-
-Routine G1_D_Grinder::CutterAnimation_E() {
-  // The disc's frames 2 to 6 make it spin; frame 1 is the disc at rest.
-  for (int n = 2; n <= 6; ++n) {
-    co_await Seconds(0.1f);
-    if (cutter) cutter->sprite = engine().assets().LoadSprite(cutter_location + std::to_string(n));
-  }
-}
-
 void G1_D_Grinder::StopCutting() {
   SoundController::Do(Sound::StopSawCutting);
-  Cancel(&G1_D_Grinder::CutterAnimation);
-  Vibrate(false);
+  StopSpinning();
 }
 
 Routine G1_D_Grinder::GrinderAnimation_1() {
@@ -630,10 +605,7 @@ Routine G1_D_Bandage::BandageAnimation() {
 
 void G1_D_Bandage::BandageBack() {
   if (Object* spot = object().parent()) Finish(*spot, {0, 0, 0});
-  for (auto& shown : showWhenDone)
-    if (shown) shown->SetActive(true);
-  for (auto& hidden : hideWhenDone)
-    if (hidden) hidden->SetActive(false);
+  tool_parts::ShowInstead(showWhenDone, hideWhenDone);
   Show(bandage_onChar, true);
   GoHome(0.3f);
 }

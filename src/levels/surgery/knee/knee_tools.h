@@ -8,6 +8,7 @@
 
 #include "engine/image.h"
 #include "engine/particles.h"
+#include "levels/surgery/tools/bone_grinder.h"
 #include "levels/surgery/tools/canvas_tool.h"
 #include "levels/surgery/tools/disinfectant.h"
 
@@ -50,30 +51,23 @@ class G1_D_Tweezer : public CanvasTool {
 
 /// The bone grinder: smooths the lower bone's rough edge, then, brought again, grinds round the
 /// crack of the upper bone; each cut-off bit flies away.
-class G1_D_Grinder : public CanvasTool {
+class G1_D_Grinder : public BoneGrinder {
  public:
   void Describe(Fields& fields) override;
-  void Start() override;
   void OnTriggerEnter(Collider& other) override;
-  void CutterAnimation();
 
  protected:
   void OnLifted() override;
   void OnPutBack() override;
 
  private:
-  Routine CutterAnimation_E();
   Routine GrinderAnimation_1();
   Routine GrinderAnimation_2();
   void GrinderBack();
   static void ToBowl(Object& piece);
-  void Vibrate(bool on);
-  /// Stops the disc, the dust and the saw.
+  /// Stops the disc and the saw.
   void StopCutting();
 
-  Ref<Image> cutter;
-  std::string cutter_location;
-  Ref<ParticleSystem> boneParticles;
   Ref<Object> lower_bonepiece;
   Ref<Object> upper_bonepiece;
   Ref<Object> upper_bonecut;

@@ -196,17 +196,8 @@ void G2_D_StickAnimation::CheckTissueBack() {
 // ---- bone grinder ----
 
 void G2_D_Grinder::Describe(Fields& fields) {
-  CanvasTool::Describe(fields);
-  fields.Required("cutter_location", cutter_location);
-  fields.Required("boneParticles", boneParticles);
-  fields.Method("CutterAnimation", &G2_D_Grinder::CutterAnimation);
+  BoneGrinder::Describe(fields);
   fields.Method("GrinderBack", &G2_D_Grinder::GrinderBack);
-}
-
-void G2_D_Grinder::Start() {
-  CanvasTool::Start();
-  if (Object* disc = moving_tool ? moving_tool->child(0) : nullptr)
-    cutter.Reset(disc->Get<Image>());
 }
 
 void G2_D_Grinder::OnTriggerEnter(Collider& other) {
@@ -216,26 +207,11 @@ void G2_D_Grinder::OnTriggerEnter(Collider& other) {
   LandOn(other.object(), {.position = left ? Vec3{-75, -25, 0} : Vec3{-48, -30, 0},
                           .time = 0.2f,
                           .ease = Ease::kLinear});
-  Every(0.02f, 0.5f, &G2_D_Grinder::CutterAnimation);
+  StartSpinning();
   Run(&G2_D_Grinder::GrinderAnimation);
   boneParticles->Play();
   ++collision_no;
   SetImage(other.object().child(0), false);
-}
-
-void G2_D_Grinder::Vibrate(bool on) { SetTween<ScaleTween>(moving_tool.get(), on); }
-
-void G2_D_Grinder::CutterAnimation() {
-  Vibrate(true);
-  Run(&G2_D_Grinder::CutterAnimation_E);
-}
-
-Routine G2_D_Grinder::CutterAnimation_E() {
-  // The disc's frames 2 to 6 make it spin; frame 1 is the disc at rest.
-  for (int n = 2; n <= 6; ++n) {
-    co_await Seconds(0.1f);
-    if (cutter) cutter->sprite = engine().assets().LoadSprite(cutter_location + std::to_string(n));
-  }
 }
 
 Routine G2_D_Grinder::GrinderAnimation() {
@@ -246,8 +222,7 @@ Routine G2_D_Grinder::GrinderAnimation() {
       object(),
       {.position = Vec3{at.x, at.y - 115, 0}, .time = 0.6f, .ease = Ease::kLinear, .local = true});
   co_await Seconds(0.61f);
-  Cancel(&G2_D_Grinder::CutterAnimation);
-  Vibrate(false);
+  StopSpinning();
   boneParticles->Stop();
   SoundController::Do(Sound::StopSawCutting);
   After(0.5f, &G2_D_Grinder::GrinderBack);
@@ -614,10 +589,7 @@ Routine G2_D_Bandage::BandageAnimation() {
 
 void G2_D_Bandage::BandageBack() {
   SoundController::Do(Sound::particlesEffect);
-  for (auto& shown : showWhenDone)
-    if (shown) shown->SetActive(true);
-  for (auto& hidden : hideWhenDone)
-    if (hidden) hidden->SetActive(false);
+  tool_parts::ShowInstead(showWhenDone, hideWhenDone);
   GoHome(0.5f);
 }
 

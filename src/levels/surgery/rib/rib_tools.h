@@ -8,6 +8,7 @@
 
 #include "engine/image.h"
 #include "engine/particles.h"
+#include "levels/surgery/tools/bone_grinder.h"
 #include "levels/surgery/tools/canvas_tool.h"
 #include "levels/surgery/tools/disinfectant.h"
 
@@ -65,22 +66,15 @@ class G2_D_StickAnimation : public Component {
 };
 
 /// The bone grinder: two cuts, on either rib, in either order.
-class G2_D_Grinder : public CanvasTool {
+class G2_D_Grinder : public BoneGrinder {
  public:
   void Describe(Fields& fields) override;
-  void Start() override;
   void OnTriggerEnter(Collider& other) override;
-  void CutterAnimation();
   void GrinderBack();
 
  private:
-  Routine CutterAnimation_E();
   Routine GrinderAnimation();
-  void Vibrate(bool on);
 
-  Ref<Image> cutter;
-  std::string cutter_location;
-  Ref<ParticleSystem> boneParticles;
   int collision_no = 0;
 };
 

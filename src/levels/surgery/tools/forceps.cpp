@@ -65,9 +65,57 @@ void G1_D_Forcep::ChangeImages() {
   current().SetActive(false);
 }
 
+// ---- the halves ----
+
+void CanvasForcepHalf::Describe(Fields& fields) {
+  fields.Required("openwound_img", openwound_img);
+  fields.Method("StrecherBack", &CanvasForcepHalf::StrecherBack);
+}
+
+void CanvasForcepHalf::Start() {
+  tray_forcep.Reset(object().parent());
+  _forcep.Reset(engine().FindObjectOfType<G1_D_Forcep>());
+  _toolsManager.Reset(engine().FindObjectOfType<SurgeryTrayManager>());
+}
+
+void CanvasForcepHalf::OnTriggerEnter(Collider& other) {
+  const std::string& own = object().name();
+  const std::string& target = other.object().name();
+  const bool first = own == marks_.first_half && target == marks_.first_mark;
+  const bool second = own == marks_.second_half && target == marks_.second_mark;
+  // Only the half in the hand lands; one gliding home passes over the marks.
+  if ((!first && !second) || !_forcep || !_forcep->held()) return;
+  if (second) tray_forcep->set_tag(std::string(Object::kUntagged));
+  _forcep->hasRightCollided = true;
+  if (auto* own_box = object().Get<BoxCollider>()) own_box->set_enabled(false);
+  other.set_enabled(false);
+  StopTweens(object());
+  object().SetParent(&other.object());
+  MoveTo(
+      object(),
+      {.position = first ? marks_.first_pose : marks_.second_pose, .time = 0.25f, .local = true});
+  if (Object* mark = other.object().child(0)) {
+    if (marks_.hide_whole_mark)
+      mark->SetActive(false);
+    else if (auto* image = mark->Get<Image>())
+      image->set_enabled(false);
+  }
+  SoundController::Do(Sound::PlayForcepAttach);
+  if (second) Run(&CanvasForcepHalf::StrecherAnimation);
+  _forcep->EndDrag();
+}
+
 // ---- knee halves ----
 
 namespace {
+
+const CanvasForcepHalf::Marks kKneeMarks{.first_half = "forcep_right",
+                                         .first_mark = "forcepColl_right",
+                                         .first_pose = {135, 0, 0},
+                                         .second_half = "forcep_left",
+                                         .second_mark = "forcepColl_left",
+                                         .second_pose = {-135, 0, 0},
+                                         .hide_whole_mark = false};
 
 // Widens (1) or narrows (0) a wound picture across the cut.
 void SpanX(Object& wound, float x) {
@@ -77,39 +125,13 @@ void SpanX(Object& wound, float x) {
 
 }  // namespace
 
+G1_D_ForcepCollision::G1_D_ForcepCollision() : CanvasForcepHalf(kKneeMarks) {}
+
 void G1_D_ForcepCollision::Describe(Fields& fields) {
+  CanvasForcepHalf::Describe(fields);
   fields.Required("f_left", f_left);
   fields.Required("f_right", f_right);
-  fields.Required("openwound_img", openwound_img);
   fields.Required("mask_img", mask_img);
-  fields.Method("StrecherBack", &G1_D_ForcepCollision::StrecherBack);
-}
-
-void G1_D_ForcepCollision::Start() {
-  tray_forcep.Reset(object().parent());
-  _forcep.Reset(engine().FindObjectOfType<G1_D_Forcep>());
-  _toolsManager.Reset(engine().FindObjectOfType<SurgeryTrayManager>());
-}
-
-void G1_D_ForcepCollision::OnTriggerEnter(Collider& other) {
-  const std::string& own = object().name();
-  const std::string& target = other.object().name();
-  const bool first = own == "forcep_right" && target == "forcepColl_right";
-  const bool second = own == "forcep_left" && target == "forcepColl_left";
-  // Only the half in the hand lands; one gliding home passes over the marks.
-  if ((!first && !second) || !_forcep || !_forcep->held()) return;
-  if (second) tray_forcep->set_tag(std::string(Object::kUntagged));
-  _forcep->hasRightCollided = true;
-  if (auto* own_box = object().Get<BoxCollider>()) own_box->set_enabled(false);
-  other.set_enabled(false);
-  StopTweens(object());
-  object().SetParent(&other.object());
-  MoveTo(object(), {.position = Vec3{first ? 135.f : -135.f, 0, 0}, .time = 0.25f, .local = true});
-  if (second) Run(&G1_D_ForcepCollision::StrecherAnimation);
-  if (Object* mark = other.object().child(0))
-    if (auto* image = mark->Get<Image>()) image->set_enabled(false);
-  SoundController::Do(Sound::PlayForcepAttach);
-  _forcep->EndDrag();
 }
 
 Routine G1_D_ForcepCollision::StrecherAnimation() {
@@ -118,7 +140,7 @@ Routine G1_D_ForcepCollision::StrecherAnimation() {
   MoveTo(*f_right, {.x = 235, .time = 0.25f, .ease = Ease::kLinear, .local = true});
   SpanX(openwound_img->object(), 1);
   SpanX(mask_img->object(), 1);
-  if (SurgeryTrayManager* tray = _toolsManager.get()) {
+  if (SurgeryTrayManager* tray = tray_manager()) {
     tray->PlayFinishParticles(openwound_img->object(), {0, 0, 0});
     tray->TrayBack();
   }
@@ -135,43 +157,34 @@ Routine G1_D_ForcepCollision::StrecherBack() {
   MoveTo(*f_left, {.x = -550, .time = 0.25f, .ease = Ease::kLinear, .local = true});
   MoveTo(*f_right, {.x = 550, .time = 0.25f, .ease = Ease::kLinear, .local = true});
   co_await Seconds(0.25f);
-  if (SurgeryTrayManager* tray = _toolsManager.get()) tray->BringTray();
+  if (SurgeryTrayManager* tray = tray_manager()) tray->BringTray();
 }
 
 // ---- rib halves ----
 
+namespace {
+
+const CanvasForcepHalf::Marks kRibMarks{.first_half = "forcep_top",
+                                        .first_mark = "forcepColl_top",
+                                        .first_pose = {0, 72, 0},
+                                        .second_half = "forcep_bottom",
+                                        .second_mark = "forcepColl_bottom",
+                                        .second_pose = {0, -72, 0},
+                                        .hide_whole_mark = true};
+
+}  // namespace
+
+G2_D_ForcepCollision::G2_D_ForcepCollision() : CanvasForcepHalf(kRibMarks) {}
+
 void G2_D_ForcepCollision::Describe(Fields& fields) {
+  CanvasForcepHalf::Describe(fields);
   fields.Required("f_top", f_top);
   fields.Required("f_bottom", f_bottom);
-  fields.Required("openwound_img", openwound_img);
-  fields.Method("StrecherBack", &G2_D_ForcepCollision::StrecherBack);
 }
 
 void G2_D_ForcepCollision::Start() {
-  tray_forcep.Reset(object().parent());
-  _forcep.Reset(engine().FindObjectOfType<G1_D_Forcep>());
-  _toolsManager.Reset(engine().FindObjectOfType<SurgeryTrayManager>());
+  CanvasForcepHalf::Start();
   _surgeryManager.Reset(engine().FindObjectOfType<RibSugery_Manager>());
-}
-
-void G2_D_ForcepCollision::OnTriggerEnter(Collider& other) {
-  const std::string& own = object().name();
-  const std::string& target = other.object().name();
-  const bool first = own == "forcep_top" && target == "forcepColl_top";
-  const bool second = own == "forcep_bottom" && target == "forcepColl_bottom";
-  // Only the half in the hand lands; one gliding home passes over the marks.
-  if ((!first && !second) || !_forcep || !_forcep->held()) return;
-  if (second) tray_forcep->set_tag(std::string(Object::kUntagged));
-  _forcep->hasRightCollided = true;
-  if (auto* own_box = object().Get<BoxCollider>()) own_box->set_enabled(false);
-  other.set_enabled(false);
-  StopTweens(object());
-  object().SetParent(&other.object());
-  MoveTo(object(), {.position = Vec3{0, first ? 72.f : -72.f, 0}, .time = 0.25f, .local = true});
-  if (Object* mark = other.object().child(0)) mark->SetActive(false);
-  SoundController::Do(Sound::PlayForcepAttach);
-  if (second) Run(&G2_D_ForcepCollision::StrecherAnimation);
-  _forcep->EndDrag();
 }
 
 Routine G2_D_ForcepCollision::StrecherAnimation() {
@@ -181,10 +194,10 @@ Routine G2_D_ForcepCollision::StrecherAnimation() {
   Object& wound = openwound_img->object();
   const Vec3 s = wound.local_scale;
   ScaleTo(wound, {.scale = Vec3{s.x, 1, s.z}, .time = 1.2f, .local = true});
-  if (SurgeryTrayManager* tray = _toolsManager.get())
+  if (SurgeryTrayManager* tray = tray_manager())
     if (Object* place = wound.parent()) tray->PlayFinishParticles(*place, {0, 0, 0});
   co_await Seconds(1.2f);
-  if (SurgeryTrayManager* tray = _toolsManager.get()) tray->TrayBack();
+  if (SurgeryTrayManager* tray = tray_manager()) tray->TrayBack();
   if (RibSugery_Manager* zoom = _surgeryManager.get()) zoom->ZoomRib();
 }
 
@@ -200,7 +213,7 @@ Routine G2_D_ForcepCollision::StrecherBack() {
   MoveTo(*f_top, {.y = 1100, .time = 2, .local = true});
   MoveTo(*f_bottom, {.y = -1100, .time = 2, .local = true});
   co_await Seconds(1);
-  if (SurgeryTrayManager* tray = _toolsManager.get()) tray->BringTray();
+  if (SurgeryTrayManager* tray = tray_manager()) tray->BringTray();
 }
 
 }  // namespace sw

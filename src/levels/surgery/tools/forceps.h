@@ -41,41 +41,67 @@ class G1_D_Forcep : public Component {
   bool held_ = false;
 };
 
-/// A knee forceps half: lands beside the cut; the second one spreads the knee open.
-class G1_D_ForcepCollision : public Component {
+/// A forceps half beside the cut: only the half in the hand lands, on its own mark; the second
+/// one to land spreads the wound open, and at the end both close it and slide away.
+class CanvasForcepHalf : public Component {
  public:
   void Describe(Fields& fields) override;
   void Start() override;
   void OnTriggerEnter(Collider& other) override;
-  Routine StrecherAnimation();
-  Routine StrecherBack();
+  virtual Routine StrecherAnimation() = 0;
+  virtual Routine StrecherBack() = 0;
+
+  /// Which half lands on which mark, and where it settles there.
+  struct Marks {
+    const char* first_half;
+    const char* first_mark;
+    Vec3 first_pose;
+    const char* second_half;
+    const char* second_mark;
+    Vec3 second_pose;
+    /// The landed half hides its whole mark, not only the mark's picture.
+    bool hide_whole_mark;
+  };
+
+ protected:
+  explicit CanvasForcepHalf(const Marks& marks) : marks_(marks) {}
+  SurgeryTrayManager* tray_manager() const { return _toolsManager.get(); }
+
+  Ref<Image> openwound_img;
 
  private:
+  const Marks& marks_;
   Ref<Object> tray_forcep;
   Ref<G1_D_Forcep> _forcep;
   Ref<SurgeryTrayManager> _toolsManager;
+};
+
+/// A knee forceps half: lands beside the cut; the second one spreads the knee open.
+class G1_D_ForcepCollision final : public CanvasForcepHalf {
+ public:
+  G1_D_ForcepCollision();
+  void Describe(Fields& fields) override;
+  Routine StrecherAnimation() override;
+  Routine StrecherBack() override;
+
+ private:
   Ref<Object> f_left;
   Ref<Object> f_right;
-  Ref<Image> openwound_img;
   Ref<Image> mask_img;
 };
 
 /// A rib forceps half: lands on its mark; the second one spreads the chest open.
-class G2_D_ForcepCollision : public Component {
+class G2_D_ForcepCollision final : public CanvasForcepHalf {
  public:
+  G2_D_ForcepCollision();
   void Describe(Fields& fields) override;
   void Start() override;
-  void OnTriggerEnter(Collider& other) override;
-  Routine StrecherAnimation();
-  Routine StrecherBack();
+  Routine StrecherAnimation() override;
+  Routine StrecherBack() override;
 
  private:
-  Ref<Object> tray_forcep;
-  Ref<G1_D_Forcep> _forcep;
-  Ref<SurgeryTrayManager> _toolsManager;
   Ref<Object> f_top;
   Ref<Object> f_bottom;
-  Ref<Image> openwound_img;
   Ref<RibSugery_Manager> _surgeryManager;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Small switches on the parts of a canvas tool and its targets, for the tools of both levels.
 
+#include <vector>
+
 #include "engine/image.h"
 #include "engine/object.h"
 
@@ -15,6 +17,13 @@ inline void SetImage(Object* object, bool enabled) {
 /// Shows or hides an optional object.
 inline void Show(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
+}
+
+/// Shows the first objects and hides the second: the patient's faces once the last tool is done.
+inline void ShowInstead(const std::vector<Ref<Object>>& shown,
+                        const std::vector<Ref<Object>>& hidden) {
+  for (const auto& object : shown) Show(object, true);
+  for (const auto& object : hidden) Show(object, false);
 }
 
 /// Switches a tween component set up in the scene (a vibration, a turn, a slide), playing it on.
