@@ -184,6 +184,10 @@ Routine ForcepCollision_Stomach::ForcepBack() {
   MoveTo(*f_top, {.x = 6, .time = 0.5f, .local = true});
   MoveTo(*f_bottom, {.x = -6, .time = 0.5f, .local = true});
   SoundController::Do(Sound::PlayPopupWooshSound);
+  // On a wide screen "away" is not yet out of view: once there they go for good.
+  co_await Seconds(0.6f);
+  if (f_top) f_top->SetActive(false);
+  if (f_bottom) f_bottom->SetActive(false);
 }
 
 }  // namespace sw

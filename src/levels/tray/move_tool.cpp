@@ -98,7 +98,7 @@ void MoveTool::GlideHome() {
 void MoveTool::ChangeImages() { SwapPictures(); }
 
 void MoveTool::SwapPictures() {
-  tray_img->set_enabled(true);
+  tray_img->set_enabled(!used_up_);
   Object& picture = Picture();
   picture.SetActive(false);
   picture.local_scale = scale;

@@ -57,6 +57,8 @@ class MoveTool : public Component {
   void Rearm();
   /// The tray the tool rests on.
   Object* tray() const { return bottom_tray.get(); }
+  /// It stays where it was put (a patch, once stuck on): the tray it goes back to shows none.
+  void UseUp() { used_up_ = true; }
 
   bool isLastTool = false;
   bool isSwitchScene = false;
@@ -97,6 +99,7 @@ class MoveTool : public Component {
   Ref<ToolsManager> _toolManager;
   bool held_ = false;
   bool handed_back_ = false;
+  bool used_up_ = false;
 };
 
 /// The same drag for a tool whose tray picture is a UI image: pressed through the canvas, it keeps

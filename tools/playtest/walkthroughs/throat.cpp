@@ -29,6 +29,10 @@ void WalkThroat(Player& p) {
   p.Tap("DressedPatient");
   p.Wait(1.2f);
   p.Step("scarf-off");
+  // The tray comes in with the syringe on it.
+  p.Until([&] { return p.Find("Syringe") && !p.Need("Syringe").untagged(); }, 4,
+          "the syringe on its tray");
+  p.Step("tray");
 
   // The nearer tonsil first: on the way to the farther one a tool would touch the nearer.
   Inject(p, "2");

@@ -80,7 +80,10 @@ Routine Blood_Injection::InjectionAnimation(Ref<Object> spot) {
 
 // ---- the counting machine ----
 
-void Blood_Machine::Describe(Fields& fields) { fields.Required("count_text", count_text); }
+void Blood_Machine::Describe(Fields& fields) {
+  fields.Required("count_text", count_text);
+  fields.Optional("result", result);
+}
 
 void Blood_Machine::Start() { count = 0; }
 
@@ -114,6 +117,12 @@ Routine Blood_Machine::StartBloodCount(Ref<Object> spot) {
     SoundController::Do(Sound::PlayOneShotBloodCounter);
   }
   co_await Seconds(0.5f);
+  // The number means nothing to a child who cannot read: a picture says that all is well.
+  if (result) {
+    result->local_scale = {0, 0, 1};
+    result->SetActive(true);
+    ScaleTo(*result, {.x = 1, .y = 1, .time = 0.3f, .ease = Ease::kOutBack, .local = true});
+  }
   count_text->set_color({1, 0, 0, 1});
   Object& display = count_text->object();
   for (int blink = 0; blink < 4; ++blink) {

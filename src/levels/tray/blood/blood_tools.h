@@ -56,6 +56,7 @@ class Blood_Machine : public LandingTool {
   Routine ShowBlood();
 
   Ref<WorldText> count_text;
+  Ref<Object> result;
   float count = 0;
 };
 

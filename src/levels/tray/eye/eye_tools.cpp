@@ -278,6 +278,7 @@ void Eye_Bandage::Describe(Fields& fields) { fields.Required("hint", hint); }
 void Eye_Bandage::OnTriggerEnter(Collider& other) {
   if (!IsTarget(other, "BandageCollider")) return;
   drag().Lock();
+  drag().UseUp();
   other.set_enabled(false);
   if (auto* picture = drag().moving_tool->Get<SpriteRenderer>()) picture->set_enabled(false);
   if (auto* patch = other.object().Get<SpriteRenderer>()) patch->set_enabled(true);
