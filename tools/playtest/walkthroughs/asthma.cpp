@@ -69,7 +69,7 @@ void WalkAsthma(Player& p) {
 
   UseTool(p, "Inhaler", "AsthmaCollider", 3.3f);
   UseTool(p, "OxygenMask", "OxygenCollider", 3);
-  p.Wait(0.8f);  // the praise sparkle has flown
+  p.Wait(1.2f);  // the praise sparkle has flown and the tray has gone
   p.Step("better");
 
   p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 6, "the well-done panel");
