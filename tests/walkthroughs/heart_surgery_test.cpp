@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "walkthroughs/walk_options.h"
 
 namespace sw {
@@ -52,18 +55,36 @@ INSTANTIATE_TEST_SUITE_P(Variants, HeartExchangeWalk, ::testing::ValuesIn(kWalkV
 INSTANTIATE_TEST_SUITE_P(Upright, HeartExchangeWalk, ::testing::ValuesIn(kUpright),
                          WalkVariantName);
 
-TEST(ClumsyHeartOperation, FinishesOnSeveralSeeds) {
-  for (const char* walk : {"HeartBlock", "HeartValve"})
-    for (std::uint64_t seed : {2, 3, 5, 8, 13})
-      EXPECT_EQ(RunWalkthrough(*FindWalkthrough(walk), WalkOptions({720, 1280}, 60, true, seed)),
-                "")
-          << walk << " seed " << seed;
-  for (const char* walk : {"HeartExchange", "HeartRepair"})
-    for (std::uint64_t seed : {2, 3, 5, 8, 13})
-      EXPECT_EQ(RunWalkthrough(*FindWalkthrough(walk), WalkOptions({1280, 720}, 60, true, seed)),
-                "")
-          << walk << " seed " << seed;
+// Each operation clumsily on several seeds, one case a run so that they run side by side.
+struct ClumsyRun {
+  const char* walk;
+  Vec2 size;
+  std::uint64_t seed;
+};
+
+std::vector<ClumsyRun> ClumsyRuns() {
+  std::vector<ClumsyRun> runs;
+  for (std::uint64_t seed : {2, 3, 5, 8, 13}) {
+    for (const char* walk : {"HeartBlock", "HeartValve"}) runs.push_back({walk, {720, 1280}, seed});
+    for (const char* walk : {"HeartExchange", "HeartRepair"})
+      runs.push_back({walk, {1280, 720}, seed});
+  }
+  return runs;
 }
+
+class ClumsyHeartOperation : public ::testing::TestWithParam<ClumsyRun> {};
+
+TEST_P(ClumsyHeartOperation, Finishes) {
+  const ClumsyRun& run = GetParam();
+  EXPECT_EQ(RunWalkthrough(*FindWalkthrough(run.walk), WalkOptions(run.size, 60, true, run.seed)),
+            "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ClumsyHeartOperation, ::testing::ValuesIn(ClumsyRuns()),
+                         [](const ::testing::TestParamInfo<ClumsyRun>& info) {
+                           return std::string(info.param.walk) + "_seed" +
+                                  std::to_string(info.param.seed);
+                         });
 
 }  // namespace
 }  // namespace sw
