@@ -38,6 +38,7 @@ void AudioSource::Play() {
   if (!active_and_enabled()) return;  // nothing would stop it again
   if (voice_ >= 0) backend().Stop(voice_);
   voice_ = clip_ && clip_->sound >= 0 ? backend().Play(clip_->sound, volume_, loop_) : -1;
+  began_in_scene_ = engine().scene_loads();
 }
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volume_scale) {
@@ -55,6 +56,10 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::is_playing() const { return voice_ >= 0 && backend().Playing(voice_); }
+
+void AudioSource::StopLoopFromEarlierScene() {
+  if (loop_ && began_in_scene_ != engine().scene_loads() && is_playing()) Stop();
+}
 
 void AudioSource::set_volume(float volume) {
   volume_ = volume;

@@ -37,6 +37,9 @@ class AudioSource : public Component {
   void Stop();
   /// The clip started by Play is sounding (one-shots do not count).
   bool is_playing() const;
+  /// Stops a looping clip that Play began before the current scene was loaded: a player that
+  /// outlives scenes calls this for its level sounds, so that none sounds on in the next scene.
+  void StopLoopFromEarlierScene();
 
   const AudioClip& clip() const { return clip_; }
   void set_clip(AudioClip clip) { clip_ = std::move(clip); }
@@ -59,6 +62,7 @@ class AudioSource : public Component {
   bool loop_ = false;
   bool play_on_awake_ = false;
   int voice_ = -1;
+  int began_in_scene_ = 0;  // the engine's scene-load count when Play last began the clip
   struct OneShot {
     int voice;
     float scale;

@@ -87,8 +87,11 @@ void SoundControllerScript::Awake() {
 }
 
 // One tune at a time, also on the way out of the clinic: a main-game tune that started after
-// the clinic's own has the last word.
+// the clinic's own has the last word. The tool loops (laser, suction, current) end with the level
+// that began them.
 void SoundControllerScript::Update() {
+  for (int i = 0; i < kSourceCount; ++i)
+    if (i != kaudio_BG && sources_[i]) sources_[i]->StopLoopFromEarlierScene();
   AudioSource* tune = sources_[kaudio_BG].get();
   if (!tune || !tune->is_playing()) return;
   if (sw::SoundController* main = sw::SoundController::_SC.get())

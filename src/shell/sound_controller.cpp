@@ -84,12 +84,8 @@ void SoundController::Awake() {
 // The controller outlives scenes; the looping effects it plays for a level must not. A level left
 // while a tool works (home from the pause popup) would leave its loop sounding in the menus.
 void SoundController::Update() {
-  const int scene = engine().scene_loads();
-  for (int i = 0; i < kSourceCount; ++i) {
-    if (i == k_bgMusic || i == k_MainMenuBG || played_in_[i] == scene) continue;
-    AudioSource* source = sources_[i].get();
-    if (source && source->loop() && source->is_playing()) source->Stop();
-  }
+  for (int i = 0; i < kSourceCount; ++i)
+    if (i != k_bgMusic && i != k_MainMenuBG && sources_[i]) sources_[i]->StopLoopFromEarlierScene();
 }
 
 void SoundController::Run(Sound op) {
@@ -100,7 +96,6 @@ void SoundController::Run(Sound op) {
   switch (o.action) {
     case kPlay:
       source->Play();
-      played_in_[o.source] = engine().scene_loads();
       break;
     case kStop:
       source->Stop();

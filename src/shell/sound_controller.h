@@ -46,7 +46,6 @@ class SoundController : public Component {
  private:
   static constexpr int kSourceCount = 77;
   std::array<Ref<AudioSource>, kSourceCount> sources_;
-  std::array<int, kSourceCount> played_in_{};  // the scene load in which each source last began
   std::vector<Ref<AudioSource>> appriciateSounds;
 };
 

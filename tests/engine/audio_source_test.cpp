@@ -74,6 +74,11 @@ TEST_F(AudioSourceTest, LoopsStopWhenTheirObjectGoesOrTheSceneChanges) {
   EXPECT_EQ(engine_->Find("Speaker"), nullptr);
   EXPECT_EQ(audio_.voices_playing(), 1);
   EXPECT_TRUE(music.is_playing()) << "a source that survives the scene plays on";
+  music.StopLoopFromEarlierScene();
+  EXPECT_FALSE(music.is_playing()) << "unless its player ends what an earlier scene began";
+  music.Play();
+  music.StopLoopFromEarlierScene();
+  EXPECT_TRUE(music.is_playing()) << "begun in this scene";
 }
 
 }  // namespace

@@ -57,7 +57,15 @@ TEST_P(LeftMidLevel, LeavesNothingSounding) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LeftMidLevel, ::testing::ValuesIn(WalkthroughNames()),
+// Every level and menu; the whole game plays them all again.
+std::vector<std::string> EveryWalkthrough() {
+  std::vector<std::string> names;
+  for (const Walkthrough& walkthrough : AllWalkthroughs())
+    if (walkthrough.name != "whole-game") names.push_back(walkthrough.name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LeftMidLevel, ::testing::ValuesIn(EveryWalkthrough()),
                          [](const auto& info) {
                            std::string name = info.param;
                            for (char& c : name)

@@ -77,6 +77,13 @@ void SoundController_Portrait2D::Awake() {
   }
 }
 
+// The controller outlives scenes; the loops it plays for a step (heartbeat, oxygen) must not
+// sound on in the next scene, such as the level list after home.
+void SoundController_Portrait2D::Update() {
+  for (const Ref<AudioSource>& source : sources_)
+    if (source) source->StopLoopFromEarlierScene();
+}
+
 void SoundController_Portrait2D::OnApplicationQuit() {
   engine().prefs().SetString(MyConstants::OWN_ADS_PREF, "quit");
 }

@@ -28,6 +28,7 @@ class SoundController_Portrait2D : public Component {  // NOLINT(readability-ide
 
   void Describe(Fields& fields) override;
   void Awake() override;
+  void Update() override;
   void OnApplicationQuit() override;
 
   void Run(PortraitSound op, bool play = true);
