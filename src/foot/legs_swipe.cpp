@@ -87,9 +87,14 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
 
 void ManagerLegsSwipe::Finish() {
   MarkLevelPlayed(setPref);
-  // The next clinic level opens; a replay of an earlier one keeps what is already open.
-  if (const int index = LevelIndex(engine().scene_name()); index >= 0)
-    Prefs::SetInt(Constants::LEVEL, std::max(Prefs::GetInt(Constants::LEVEL), index + 1));
+  // The next clinic level opens; a replay of an earlier one keeps what is already open. The
+  // value names the highest open button, so the last level opens no ninth: its next patient
+  // waits at the clinic's menu.
+  if (const int index = LevelIndex(engine().scene_name()); index >= 0) {
+    const int last = static_cast<int>(kLevelScenes.size()) - 1;
+    const int open = std::min(index + 1, last);
+    Prefs::SetInt(Constants::LEVEL, std::max(Prefs::GetInt(Constants::LEVEL), open));
+  }
   if (ParticleSystem* particles = WellDoneParticles.get()) particles->Play();
   sw::SoundController::Do(Sound::PlayGoodJobSound);
   try {

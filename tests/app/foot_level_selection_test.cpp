@@ -100,6 +100,19 @@ TEST_F(FootLevelSelectionTest, EachLevelLeadsToTheNextAndTheLastOrAnyOtherToTheM
     EXPECT_NE(LoadSceneScript::RandomSelection("4-KanchGameplay"), "4-KanchGameplay");
 }
 
+// The played flags the clinic's levels save (each level's walkthrough checks its own) take the
+// padlocks off the cards of the levels after them.
+TEST_F(FootLevelSelectionTest, TheFlagsTheLevelsSaveUnlockEveryCard) {
+  for (const char* flag :
+       {"foot_germs_played", "finger_break_played", "foot_phora_played", "foot_kanch_played",
+        "thumb_break_played", "foot_pedicure_played", "pin_played"})
+    engine().prefs().SetInt(flag, 1);
+  engine().LoadSceneNow("_MainSelection");
+  Run(0.05f);
+  for (int card = 2; card <= 8; ++card)
+    EXPECT_EQ(engine().Find("UI/Levels/Level" + std::to_string(card) + "/Lock"), nullptr) << card;
+}
+
 TEST_F(FootLevelSelectionTest, TheNextPatientIsNeverTheOneJustTreated) {
   for (int round = 0; round < 20; ++round) {
     engine().prefs().SetInt("Character", 3);

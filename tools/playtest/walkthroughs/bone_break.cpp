@@ -59,8 +59,8 @@ void WalkBoneBreak(Player& p) {
   const PlayedCount count(p);
   MendTheBone(p);
   ExpectLevelSaved(p, "DonePanel", "bone_break_played", count);
-  // The last level of the clinic opens every level; the next patient is another one.
-  p.ExpectPref("LevelSelection", 8);
+  // The last level keeps every level open; its next patient waits at the clinic's menu.
+  p.ExpectPref("LevelSelection", 7);
   const int next_patient = p.engine().prefs().GetInt("Character", -1);
   if (next_patient < 0 || next_patient > 3)
     throw PlayFailure(fmt::format("the next patient is {}", next_patient));
@@ -69,9 +69,7 @@ void WalkBoneBreak(Player& p) {
   if (p.engine().build_list().IndexOf("_MainSelection") < 0) return;
   p.Tap("DonePanel/Panel/Next");
   p.UntilScene("_MainSelection", 3);
-  const std::string next = p.engine().prefs().GetString("SELECTED");
-  if (foot::LevelIndex(next) < 0 || next == "8-BoneBreakGameplay")
-    throw PlayFailure("the next level is '" + next + "'");
+  p.UntilScene("_Main", 8);
 }
 
 void WalkFootBoneBreak(Player& p) {
