@@ -111,7 +111,7 @@ void Player::Frame() {
   }
   if (engine().scene_name() != scene_ || engine().scene_loads() != loads) {
     scene_ = engine().scene_name();
-    scene_since_ = now();
+    scene_since_ = engine().time().time;
   }
 }
 
@@ -247,8 +247,8 @@ void Player::PauseAndResume() {
 }
 
 void Player::BackAndNo() {
-  // The back key wakes 3 s after a scene starts.
-  if (!Find("ExitLayer") || now() - scene_since_ < 3.2f) return;
+  // The back key wakes after the scene's first 3 s of game time; a pause in them holds it off.
+  if (!Find("ExitLayer") || engine().time().time - scene_since_ < 3.2f) return;
   const Vec2 held = pointer_;
   Key(sw::Key::kBack);
   Object& no = Await("ExitLayer/ExitPopup/Popup/NoButton", 2);

@@ -162,7 +162,8 @@ class Player {
   Vec2 pointer_{0, 0};
   int step_ = 0;
   float landed_at_ = -1;
-  std::string scene_;  // the scene of the last frame, and since when it runs
+  std::string scene_;  // the scene of the last frame, and since when it runs (game time: a
+                       // pause does not count towards the back key's wake)
   float scene_since_ = 0;
   std::string left_;  // the scene last left, and its looping effects that still sounded then
   std::vector<Ref<AudioSource>> carried_;
