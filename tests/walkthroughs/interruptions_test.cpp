@@ -33,8 +33,29 @@ std::vector<std::string> WalkthroughNames() {
           "SecondMenu", "Ribcage", "Eye",        "Throat",     "Head",       "BloodCount"};
 }
 
+// The foot clinic: its front door, its levels and the two that the hospital's chain visits.
+std::vector<std::string> ClinicWalkthroughNames() {
+  return {"_Main",
+          "1-GermsGameplay",
+          "2-FingerBreakGameplay",
+          "3-PhoraGameplay",
+          "4-KanchGameplay",
+          "5-ThumbBreakGameplay",
+          "6-PedicureGameplay",
+          "7-PinGameplay",
+          "8-BoneBreakGameplay",
+          "FootBoneBreak",
+          "KanchGameplay"};
+}
+
+std::vector<std::string> InterruptedNames() {
+  std::vector<std::string> names = WalkthroughNames();
+  for (std::string& name : ClinicWalkthroughNames()) names.push_back(std::move(name));
+  return names;
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, Interrupted,
-                         ::testing::Combine(::testing::ValuesIn(WalkthroughNames()),
+                         ::testing::Combine(::testing::ValuesIn(InterruptedNames()),
                                             ::testing::Values(Interruption{"paused", true, false},
                                                               Interruption{"resized", false,
                                                                            true})),
