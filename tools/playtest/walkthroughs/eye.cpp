@@ -54,7 +54,12 @@ void WalkEye(Player& p) {
   ExpectHandBack(p, "the dropper", second, 3.41f);
   ExpectAlpha(p, "broken_boil", 0);
 
-  UseTool(p, "Torch", "TorchCollider", 2.7f);
+  // The torch lights up a second after landing; the shot shows its light on the eye.
+  p.Drag("Torch", "TorchCollider");
+  const float torch = p.landed_at();
+  p.Wait(1.3f);
+  p.Step("Torch");
+  ExpectHandBack(p, "Torch", torch, 2.7f);
   UseTool(p, "Patch", "BandageCollider", 1.5f);
   p.Wait(0.3f);
   p.Step("better");
