@@ -11,9 +11,12 @@
 #include "engine/button.h"
 #include "engine/collider.h"
 #include "engine/image.h"
+#include "engine/input.h"
 #include "engine/prefs.h"
+#include "engine/view.h"
 #include "game_fixture.h"
 #include "levels/heart/constans.h"
+#include "levels/heart/surgery/closing_tools.h"
 #include "levels/heart/surgery/heart_block.h"
 #include "levels/heart/surgery/heart_machine.h"
 #include "levels/heart/surgery/loose_tools.h"
@@ -44,6 +47,18 @@ class HeartSurgeryTest : public testing::GameTest {
   int Pref(const char* key) { return engine().prefs().GetInt(key); }
   void Click(const char* button) { Tools().DoneClick(Ref<Object>(&Need(button))); }
   bool Shown(const char* path) { return engine().Find(path) != nullptr; }
+  Vec2 Window(Vec3 world) {
+    const View& view = engine().view();
+    return view.ScreenToWindow(view.WorldToScreen(world));
+  }
+  /// Moves the finger in a few frames to `to`.
+  void Slide(Vec2 to) {
+    const Vec2 from = engine().input().pointer();
+    for (int i = 1; i <= 10; ++i) {
+      engine().input().PointerMove(from + (to - from) * (i / 10.f));
+      Run(1.f / 60);
+    }
+  }
 };
 
 // Each variant's finish: its played flag and count, the next level of the chain, and the gift of
@@ -228,6 +243,34 @@ TEST_F(HeartSurgeryTest, APipeComesOffOnce) {
   machine->PipeClick(Ref<Object>(&Need("UI/Stage/HeartMachine/4")));
   Run(1);
   EXPECT_FALSE(Need("VesselSew").untagged());
+}
+
+// A needle let go short of the vessels glides back into its packet; a finger that catches it on
+// the way takes it up again and can still sew with it.
+TEST_F(HeartSurgeryTest, ANeedleCaughtOnItsWayBackStillSews) {
+  Load(5);
+  Tools().EnableTool(9);
+  Run(1.5f);
+  Object& packet = Need("VesselSew");
+  Object& vein = Need("UI/Stage/Chest/HeartParent/VeinStitches/Vein1");
+  Input& input = engine().input();
+  input.PointerDown(Window(packet.position()));
+  Run(1.f / 60);
+  Slide(Window((packet.position() + vein.position()) * 0.5f));
+  Object& needle = Need("moving_sew");
+  input.PointerUp(input.pointer());
+  Run(1.f / 60);
+  input.PointerDown(Window(needle.position()));
+  Run(1.f / 60);
+  // Where the finger must be for the needle's point to touch the vein.
+  const Vec3 tip = needle.TransformPoint(Vec3(needle.Get<Collider>()->offset, 0));
+  Slide(Window(vein.position() - (tip - needle.position())));
+  Run(0.2f);
+  EXPECT_EQ(needle.parent(), &vein);
+  EXPECT_EQ(needle.Get<HS_SewCollision>()->stitches(), 1);
+  input.PointerUp(input.pointer());
+  Run(1);
+  EXPECT_TRUE(packet.untagged());
 }
 
 // The pieces no variant uses, in their small scene: the spreader that opens and closes by itself

@@ -161,6 +161,28 @@ void HS_SewCollision::Awake() { tray_sew.Reset(object().parent()); }
 
 void HS_SewCollision::Start() { _manager.Reset(engine().FindObjectOfType<HS_Tools>()); }
 
+HS_Sew* HS_SewCollision::packet() const {
+  return tray_sew && object().parent() == tray_sew.get() ? tray_sew->Get<HS_Sew>() : nullptr;
+}
+
+// Until its first stitch the needle belongs to its packet: a finger that catches it on its way
+// back takes the packet up again, and letting go sends it home again.
+void HS_SewCollision::OnBeginDrag(const PointerEvent& event) {
+  if (HS_Sew* from = packet()) from->OnBeginDrag(event);
+}
+
+void HS_SewCollision::OnDrag(const PointerEvent& event) {
+  if (HS_Sew* from = packet()) {
+    from->OnDrag(event);
+  } else {
+    Drag();
+  }
+}
+
+void HS_SewCollision::OnEndDrag(const PointerEvent& event) {
+  if (HS_Sew* from = packet()) from->OnEndDrag(event);
+}
+
 void HS_SewCollision::Drag() {
   if (!object().untagged()) FollowPointer(object());
 }
