@@ -186,10 +186,12 @@ void ClearArtery(Player& p) {
   const std::string tray = "HeartBlockPopup/Stage/BlockTray/";
   HoldOn(p, (tray + "Slot0/Suction").c_str(), closeup + "/Clots", "Clot", 2);
   HoldOn(p, (tray + "Slot1/Laser").c_str(), closeup + "/Plaques", "Plaque", 2);
-  for (const char* spot : {"Spot1", "Spot2"}) {
-    Use(p, (tray + "Slot2/Dropper").c_str(), closeup + "/Spots/" + spot);
+  // The dropper takes the first open spot it meets on its way.
+  for (int drop = 1; drop <= 2; ++drop) {
+    const std::string spot = NextOpen(p, closeup + "/Spots/Spot", 2);
+    Use(p, (tray + "Slot2/Dropper").c_str(), spot);
     TapStill(p, "DropperInHand");
-    p.Step(std::string("drop on ") + spot);
+    p.Step("drop on " + spot.substr(spot.rfind('/') + 1));
   }
   // The dropper's second hand-back starts 0.61 s after its press; the lifter is back for the
   // lungs 0.5 + 1.7 s after that.
