@@ -87,9 +87,14 @@ class HS_SewCollision : public Component,  // NOLINT(readability-identifier-nami
   Routine Stitch(Ref<Object> target);
   Routine SewBack();
 
+  /// Shows the hand that moves the needle on from the stitch it has made.
+  void ShowGesture(Object* at);
+
   int sew = 0;
   Ref<Object> tray_sew;
   Ref<Object> heart;
+  /// The moving hand that shows the needle dragged on to the next stitch.
+  Ref<Object> gestureHint;
   Ref<HS_Tools> _manager;
 };
 
