@@ -232,8 +232,10 @@ void ReplaceValve(Player& p) {
   for (int stitch = 2; stitch <= 5; ++stitch) Use(p, "needle", NextOpen(p, "stitch", 5));
   p.Step("valve stitched");
   Use(p, "dropper", "damagedValve");
-  TapStill(p, "dropper");
+  // Timed from the press: a clumsy finger may tap twice.
+  Still(p, "dropper", [](const Object&) { return true; });
   const float dropped = p.now();
+  p.Tap("dropper");
   // The close-up closes 1 + 2 s after the dropper is back, 1.56 s after the press; the lifter is
   // back for the lungs 1.7 s after that.
   Ref<Object> lifter(&p.Need("Lifter"));
