@@ -109,6 +109,13 @@ void Lift(Player& p, const std::string& side) {
   TapStill(p, "InPlace");
 }
 
+/// Both sides of a turn ("JhilriCollider" ...), left first; the lifter takes whichever side it
+/// meets on its way, so the second goes to the side still open.
+void LiftBoth(Player& p, const std::string& stem) {
+  Lift(p, stem + "_left");
+  Lift(p, Open(p, stem + "_right") ? stem + "_right" : stem + "_left");
+}
+
 /// Taps the spreader's crank until it has gone the whole way (open or closed).
 void Crank(Player& p, const std::function<bool()>& done) {
   const std::string crank = "Crank";
@@ -165,15 +172,13 @@ void OpenChest(Player& p) {
   Use(p, "RibCage", "Handtray");
   p.Step("rib cage on the tray");
 
-  Lift(p, "JhilriCollider_left");
-  Lift(p, "JhilriCollider_right");
+  LiftBoth(p, "JhilriCollider");
   Use(p, "Spreader", "StrecherCollider");
   p.Step("spreader-laid");
   Ref<HS_Strecher> spreader(p.Need("Spreader").Get<HS_Strecher>());
   Crank(p, [&] { return spreader && spreader->open(); });
   p.Step("chest open");
-  Lift(p, "LungCollider_left");
-  Lift(p, "LungCollider_right");
+  LiftBoth(p, "LungCollider");
 }
 
 void ClearArtery(Player& p) {
@@ -312,14 +317,12 @@ void RepairHeart(Player& p) { ExchangeHeart(p, true); }
 void NewHeart(Player& p) { ExchangeHeart(p, false); }
 
 void CloseChest(Player& p) {
-  Lift(p, "LungBack_left");
-  Lift(p, "LungBack_right");
+  LiftBoth(p, "LungBack");
   Use(p, "RibCage", "SkeletonCut");
   p.Step("rib cage back");
   HoldOn(p, "Clips", "UI/Stage/Chest/ClipPlaces", "Clip", 11);
   p.Step("clips");
-  Lift(p, "JhilriBack_left");
-  Lift(p, "JhilriBack_right");
+  LiftBoth(p, "JhilriBack");
   Ref<Object> skin_needle(&p.Need("SkinSew"));
   Crank(p, [&] { return skin_needle && !skin_needle->untagged(); });
   p.Step("chest closed");
