@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <glm/geometric.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,9 +12,12 @@
 #include "engine/button.h"
 #include "engine/collider.h"
 #include "engine/image.h"
+#include "engine/input.h"
 #include "engine/prefs.h"
+#include "engine/view.h"
 #include "game_fixture.h"
 #include "levels/heart/constans.h"
+#include "levels/heart/surgery/closing_tools.h"
 #include "levels/heart/surgery/heart_block.h"
 #include "levels/heart/surgery/heart_machine.h"
 #include "levels/heart/surgery/loose_tools.h"
@@ -44,6 +48,29 @@ class HeartSurgeryTest : public testing::GameTest {
   int Pref(const char* key) { return engine().prefs().GetInt(key); }
   void Click(const char* button) { Tools().DoneClick(Ref<Object>(&Need(button))); }
   bool Shown(const char* path) { return engine().Find(path) != nullptr; }
+  Vec2 Window(Vec3 world) {
+    const View& view = engine().view();
+    return view.ScreenToWindow(view.WorldToScreen(world));
+  }
+  void Press(Vec2 at) {
+    finger_ = at;
+    engine().input().PointerDown(at);
+    Run(1.f / 60);
+  }
+  /// Moves the pressed finger in a few frames to `to`.
+  void Slide(Vec2 to) {
+    const Vec2 from = finger_;
+    for (int i = 1; i <= 10; ++i) {
+      engine().input().PointerMove(from + (to - from) * (i / 10.f));
+      Run(1.f / 60);
+    }
+    finger_ = to;
+  }
+  void Release() {
+    engine().input().PointerUp(finger_);
+    Run(1.f / 60);
+  }
+  Vec2 finger_{0, 0};
 };
 
 // Each variant's finish: its played flag and count, the next level of the chain, and the gift of
@@ -228,6 +255,64 @@ TEST_F(HeartSurgeryTest, APipeComesOffOnce) {
   machine->PipeClick(Ref<Object>(&Need("UI/Stage/HeartMachine/4")));
   Run(1);
   EXPECT_FALSE(Need("VesselSew").untagged());
+}
+
+// A needle let go short of the vessels glides back into its packet; a finger that catches it on
+// the way takes it up again and can still sew with it.
+TEST_F(HeartSurgeryTest, ANeedleCaughtOnItsWayBackStillSews) {
+  Load(5);
+  Tools().EnableTool(9);
+  Run(1.5f);
+  Object& packet = Need("VesselSew");
+  Object& vein = Need("UI/Stage/Chest/HeartParent/VeinStitches/Vein1");
+  Press(Window(packet.position()));
+  Slide(Window((packet.position() + vein.position()) * 0.5f));
+  Object& needle = Need("moving_sew");
+  Release();
+  Press(Window(needle.position()));
+  // Where the finger must be for the needle's point to touch the vein.
+  const Vec3 tip = needle.TransformPoint(Vec3(needle.Get<Collider>()->offset, 0));
+  Slide(Window(vein.position() - (tip - needle.position())));
+  Run(0.2f);
+  EXPECT_EQ(needle.parent(), &vein);
+  EXPECT_EQ(needle.Get<HS_SewCollision>()->stitches(), 1);
+  Release();
+  Run(1);
+  EXPECT_TRUE(packet.untagged());
+}
+
+// Each gesture other than a plain drag has its moving hand, from the moment the tool asks for it
+// until the gesture begins: the marker's stroke, and the needle taken on to the nearest open
+// stitch (the hand points there).
+TEST_F(HeartSurgeryTest, AMovingHandShowsEachGestureUntilItBegins) {
+  Load(2);
+  Tools().EnableTool(1);
+  Run(1);
+  Object& marker = Need("Marker");
+  marker.Get<HS_Marker>()->BeginDrag();
+  marker.Get<HS_Marker>()->OnTriggerEnter(Spot("UI/Stage/Chest/Skin/CutParent/MarkerCollider"));
+  Run(0.3f);
+  EXPECT_TRUE(Shown("UI/Stage/Chest/Skin/CutParent/StrokeHint"));
+  Press(Window(marker.position()));
+  Slide(Window(marker.position()) + Vec2{0, 120});
+  EXPECT_GT(Need("MarkerLine").Get<Image>()->fill_amount(), 0);
+  EXPECT_FALSE(Shown("UI/Stage/Chest/Skin/CutParent/StrokeHint"));
+  Release();
+
+  Object& packet = Need("SkinSew");
+  packet.set_tag("MoveToolTag");
+  packet.Get<HS_Sew>()->OnBeginDrag({});
+  Object& needle = Need("moving_stitchsew");
+  Object& last = Need("UI/Stage/Chest/Skin/SkinStitches/Stitch7");
+  needle.Get<HS_SewCollision>()->OnTriggerEnter(*last.Get<Collider>());
+  Run(1);
+  const char* hand = "UI/Stage/Chest/Skin/SkinSewHint";
+  ASSERT_TRUE(Shown(hand));
+  EXPECT_NEAR(glm::length(Need(hand).position() - last.position()), 0, 1e-3f);
+  // Its hand slides along its -x: up the cut, towards the sixth stitch.
+  EXPECT_NEAR(Need(hand).rotation().z, 270, 0.01f);
+  needle.Get<HS_SewCollision>()->OnBeginDrag({});
+  EXPECT_FALSE(Shown(hand));
 }
 
 // The pieces no variant uses, in their small scene: the spreader that opens and closes by itself

@@ -55,35 +55,37 @@ INSTANTIATE_TEST_SUITE_P(Variants, HeartExchangeWalk, ::testing::ValuesIn(kWalkV
 INSTANTIATE_TEST_SUITE_P(Upright, HeartExchangeWalk, ::testing::ValuesIn(kUpright),
                          WalkVariantName);
 
-// Each operation clumsily on several seeds, one case a run so that they run side by side.
-struct ClumsyRun {
+// Each operation clumsily on several seeds, upright as on a phone, one case a run so that they
+// run side by side; and with the window changing shape in the middle of each drag.
+struct OperationRun {
   const char* walk;
-  Vec2 size;
   std::uint64_t seed;
+  bool resize;
 };
 
-std::vector<ClumsyRun> ClumsyRuns() {
-  std::vector<ClumsyRun> runs;
-  for (std::uint64_t seed : {2, 3, 5, 8, 13}) {
-    for (const char* walk : {"HeartBlock", "HeartValve"}) runs.push_back({walk, {720, 1280}, seed});
-    for (const char* walk : {"HeartExchange", "HeartRepair"})
-      runs.push_back({walk, {1280, 720}, seed});
+std::vector<OperationRun> OperationRuns() {
+  std::vector<OperationRun> runs;
+  for (const char* walk : {"HeartBlock", "HeartValve", "HeartExchange", "HeartRepair"}) {
+    for (std::uint64_t seed : {2, 3, 5, 8, 13}) runs.push_back({walk, seed, false});
+    runs.push_back({walk, 1, true});
   }
   return runs;
 }
 
-class ClumsyHeartOperation : public ::testing::TestWithParam<ClumsyRun> {};
+class HeartOperationRun : public ::testing::TestWithParam<OperationRun> {};
 
-TEST_P(ClumsyHeartOperation, Finishes) {
-  const ClumsyRun& run = GetParam();
-  EXPECT_EQ(RunWalkthrough(*FindWalkthrough(run.walk), WalkOptions(run.size, 60, true, run.seed)),
-            "");
+TEST_P(HeartOperationRun, Finishes) {
+  const OperationRun& run = GetParam();
+  PlayOptions options = WalkOptions({720, 1280}, 60, !run.resize, run.seed);
+  options.resize = run.resize;
+  EXPECT_EQ(RunWalkthrough(*FindWalkthrough(run.walk), options), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ClumsyHeartOperation, ::testing::ValuesIn(ClumsyRuns()),
-                         [](const ::testing::TestParamInfo<ClumsyRun>& info) {
-                           return std::string(info.param.walk) + "_seed" +
-                                  std::to_string(info.param.seed);
+INSTANTIATE_TEST_SUITE_P(Seeds, HeartOperationRun, ::testing::ValuesIn(OperationRuns()),
+                         [](const ::testing::TestParamInfo<OperationRun>& info) {
+                           return std::string(info.param.walk) +
+                                  (info.param.resize ? "_resized" : "_clumsy_seed") +
+                                  (info.param.resize ? "" : std::to_string(info.param.seed));
                          });
 
 }  // namespace

@@ -355,6 +355,9 @@ void Player::DragTo(std::string_view tool_name, std::string_view target_name,
     return view.ScreenToWindow(view.WorldToScreen(o.position()));
   };
   auto goal_now = [&] {
+    // A tool whose picture in the hand shows only once the drag has begun (the needle drawn out
+    // of its packet, the pliers' jaws): the player aims that picture's working end.
+    if (tool && carried.get() == tool.get()) carried.Reset(const_cast<Object*>(&WorkingEnd(*tool)));
     const Object& end = carried ? *carried : WorkingEnd(*tool);
     const Object* part = &end;
     while (part->parent() && part->parent() != tool.get()) part = part->parent();

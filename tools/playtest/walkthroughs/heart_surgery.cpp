@@ -109,6 +109,13 @@ void Lift(Player& p, const std::string& side) {
   TapStill(p, "InPlace");
 }
 
+/// Both sides of a turn ("JhilriCollider" ...), left first; the lifter takes whichever side it
+/// meets on its way, so the second goes to the side still open.
+void LiftBoth(Player& p, const std::string& stem) {
+  Lift(p, stem + "_left");
+  Lift(p, Open(p, stem + "_right") ? stem + "_right" : stem + "_left");
+}
+
 /// Taps the spreader's crank until it has gone the whole way (open or closed).
 void Crank(Player& p, const std::function<bool()>& done) {
   const std::string crank = "Crank";
@@ -165,15 +172,13 @@ void OpenChest(Player& p) {
   Use(p, "RibCage", "Handtray");
   p.Step("rib cage on the tray");
 
-  Lift(p, "JhilriCollider_left");
-  Lift(p, "JhilriCollider_right");
+  LiftBoth(p, "JhilriCollider");
   Use(p, "Spreader", "StrecherCollider");
   p.Step("spreader-laid");
   Ref<HS_Strecher> spreader(p.Need("Spreader").Get<HS_Strecher>());
   Crank(p, [&] { return spreader && spreader->open(); });
   p.Step("chest open");
-  Lift(p, "LungCollider_left");
-  Lift(p, "LungCollider_right");
+  LiftBoth(p, "LungCollider");
 }
 
 void ClearArtery(Player& p) {
@@ -186,10 +191,12 @@ void ClearArtery(Player& p) {
   const std::string tray = "HeartBlockPopup/Stage/BlockTray/";
   HoldOn(p, (tray + "Slot0/Suction").c_str(), closeup + "/Clots", "Clot", 2);
   HoldOn(p, (tray + "Slot1/Laser").c_str(), closeup + "/Plaques", "Plaque", 2);
-  for (const char* spot : {"Spot1", "Spot2"}) {
-    Use(p, (tray + "Slot2/Dropper").c_str(), closeup + "/Spots/" + spot);
+  // The dropper takes the first open spot it meets on its way.
+  for (int drop = 1; drop <= 2; ++drop) {
+    const std::string spot = NextOpen(p, closeup + "/Spots/Spot", 2);
+    Use(p, (tray + "Slot2/Dropper").c_str(), spot);
     TapStill(p, "DropperInHand");
-    p.Step(std::string("drop on ") + spot);
+    p.Step("drop on " + spot.substr(spot.rfind('/') + 1));
   }
   // The dropper's second hand-back starts 0.61 s after its press; the lifter is back for the
   // lungs 0.5 + 1.7 s after that.
@@ -230,8 +237,10 @@ void ReplaceValve(Player& p) {
   for (int stitch = 2; stitch <= 5; ++stitch) Use(p, "needle", NextOpen(p, "stitch", 5));
   p.Step("valve stitched");
   Use(p, "dropper", "damagedValve");
-  TapStill(p, "dropper");
+  // Timed from the press: a clumsy finger may tap twice.
+  Still(p, "dropper", [](const Object&) { return true; });
   const float dropped = p.now();
+  p.Tap("dropper");
   // The close-up closes 1 + 2 s after the dropper is back, 1.56 s after the press; the lifter is
   // back for the lungs 1.7 s after that.
   Ref<Object> lifter(&p.Need("Lifter"));
@@ -308,14 +317,12 @@ void RepairHeart(Player& p) { ExchangeHeart(p, true); }
 void NewHeart(Player& p) { ExchangeHeart(p, false); }
 
 void CloseChest(Player& p) {
-  Lift(p, "LungBack_left");
-  Lift(p, "LungBack_right");
+  LiftBoth(p, "LungBack");
   Use(p, "RibCage", "SkeletonCut");
   p.Step("rib cage back");
   HoldOn(p, "Clips", "UI/Stage/Chest/ClipPlaces", "Clip", 11);
   p.Step("clips");
-  Lift(p, "JhilriBack_left");
-  Lift(p, "JhilriBack_right");
+  LiftBoth(p, "JhilriBack");
   Ref<Object> skin_needle(&p.Need("SkinSew"));
   Crank(p, [&] { return skin_needle && !skin_needle->untagged(); });
   p.Step("chest closed");

@@ -1,5 +1,8 @@
 #include "levels/heart/surgery/closing_tools.h"
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "engine/engine.h"
 #include "engine/particles.h"
 #include "engine/tween.h"
@@ -35,6 +38,23 @@ void SetAlpha(Image& image, float alpha) {
 }
 
 /// Fades an image's own colour, on game time or real time.
+/// The sibling of `place` nearest to it whose collider still takes a tool.
+const Object* NearestOpenPlace(const Object& place) {
+  const Object* nearest = nullptr;
+  float best = 0;
+  if (!place.parent()) return nullptr;
+  for (const auto& other : place.parent()->children()) {
+    const auto* box = other->Get<Collider>();
+    if (other.get() == &place || !box || !box->enabled()) continue;
+    const float d = glm::length(other->position() - place.position());
+    if (!nearest || d < best) {
+      nearest = other.get();
+      best = d;
+    }
+  }
+  return nearest;
+}
+
 void FadeImage(Image& image, float to, float time, bool real_time = false) {
   Ref<Image> target(&image);
   ValueTo(image.object(), image.color().a, to,
@@ -155,11 +175,52 @@ void HS_Sew::Drop() {
   ShowTurnHints(false);
 }
 
-void HS_SewCollision::Describe(Fields& fields) { fields.Optional("heart", heart); }
+void HS_SewCollision::Describe(Fields& fields) {
+  fields.Optional("heart", heart);
+  fields.Optional("gestureHint", gestureHint);
+}
+
+// The hand starts at the stitch just made and slides towards the nearest place still open.
+void HS_SewCollision::ShowGesture(Object* at) {
+  if (!gestureHint) return;
+  gestureHint->SetActive(false);
+  const Object* next = at ? NearestOpenPlace(*at) : nullptr;
+  if (!next) return;
+  // The hint slides its hand along its own -x; turned that way, with the hand kept upright.
+  const Vec3 way = next->position() - at->position();
+  const float angle = glm::degrees(std::atan2(way.y, way.x)) + 180;
+  gestureHint->set_position(at->position());
+  gestureHint->set_rotation({0, 0, angle});
+  if (Object* hand = gestureHint->FindChild("Hand")) hand->local_rotation = {0, 0, -angle};
+  gestureHint->SetActive(true);
+}
 
 void HS_SewCollision::Awake() { tray_sew.Reset(object().parent()); }
 
 void HS_SewCollision::Start() { _manager.Reset(engine().FindObjectOfType<HS_Tools>()); }
+
+HS_Sew* HS_SewCollision::packet() const {
+  return tray_sew && object().parent() == tray_sew.get() ? tray_sew->Get<HS_Sew>() : nullptr;
+}
+
+// Until its first stitch the needle belongs to its packet: a finger that catches it on its way
+// back takes the packet up again, and letting go sends it home again.
+void HS_SewCollision::OnBeginDrag(const PointerEvent& event) {
+  if (HS_Sew* from = packet()) from->OnBeginDrag(event);
+  ShowGesture(nullptr);
+}
+
+void HS_SewCollision::OnDrag(const PointerEvent& event) {
+  if (HS_Sew* from = packet()) {
+    from->OnDrag(event);
+  } else {
+    Drag();
+  }
+}
+
+void HS_SewCollision::OnEndDrag(const PointerEvent& event) {
+  if (HS_Sew* from = packet()) from->OnEndDrag(event);
+}
 
 void HS_SewCollision::Drag() {
   if (!object().untagged()) FollowPointer(object());
@@ -198,6 +259,7 @@ Routine HS_SewCollision::Stitch(Ref<Object> target) {
   co_await Seconds(0.2f);
   if (sew < needed()) {
     object().set_tag("MovingToolsTag");
+    ShowGesture(target.get());
     co_return;
   }
   if (tray_sew) tray_sew->set_tag(kUntagged);

@@ -72,22 +72,29 @@ class HS_SewCollision : public Component,  // NOLINT(readability-identifier-nami
   void Awake() override;
   void Start() override;
   void OnTriggerEnter(Collider& other) override;
-  void OnBeginDrag(const PointerEvent& /*event*/) override {}
-  void OnDrag(const PointerEvent& /*event*/) override { Drag(); }
-  void OnEndDrag(const PointerEvent& /*event*/) override {}
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
 
   void Drag();
   int stitches() const { return sew; }
 
  private:
   bool vessels() const { return object().name() == "moving_sew"; }
+  /// The packet, while the needle lies in it or glides back into it.
+  HS_Sew* packet() const;
   int needed() const { return vessels() ? 4 : 7; }
   Routine Stitch(Ref<Object> target);
   Routine SewBack();
 
+  /// Shows the hand that moves the needle on from the stitch it has made.
+  void ShowGesture(Object* at);
+
   int sew = 0;
   Ref<Object> tray_sew;
   Ref<Object> heart;
+  /// The moving hand that shows the needle dragged on to the next stitch.
+  Ref<Object> gestureHint;
   Ref<HS_Tools> _manager;
 };
 

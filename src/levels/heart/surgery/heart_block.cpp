@@ -116,6 +116,8 @@ void HB_Vacumm::Update() {
 // Only the tool in the hand sucks: while it sucks a clot it is out of the player's hands.
 void HB_Vacumm::OnTriggerStay(Collider& other) {
   if (object().untagged() || other.object().tag() != "VaccumColliderTag") return;
+  // The hold has begun: the hands that asked for it go.
+  if (!isStartTimer) HideHints();
   isStartTimer = true;
   SetWobble(other.object(), true);
   if (!calledOnce) {
@@ -144,6 +146,7 @@ void HB_Vacumm::OnTriggerExit(Collider& other) {
   SetWobble(other.object(), false);
   isStartTimer = false;
   timer = Sucktimer;
+  if (!object().untagged()) ShowHints();
 }
 
 Routine HB_Vacumm::Suck(Ref<Object> clot) {
@@ -161,10 +164,12 @@ Routine HB_Vacumm::Suck(Ref<Object> clot) {
   co_await Seconds(0.6f);
   sucker_bulge->local_scale = {0, 0, 0};
   sucker_bulge->local_position = {-8, -100, 0};
-  if (collision_no == total_collisions)
+  if (collision_no == total_collisions) {
     HandBack(true);
-  else
+  } else {
     object().set_tag("MoveToolTag");
+    ShowHints();
+  }
 }
 
 void HB_Laser::Awake() {
@@ -192,6 +197,7 @@ void HB_Laser::Update() {
 void HB_Laser::OnTriggerStay(Collider& other) {
   if (object().untagged() || other.object().tag() != "LaserColliderTag") return;
   if (!isCollided) {
+    HideHints();
     isCollided = true;
     Run(&HB_Laser::Blink);
     SoundController::Do(Sound::PlayLaserSound);
@@ -210,6 +216,8 @@ void HB_Laser::OnTriggerStay(Collider& other) {
   if (total_collisions == collision_no) {
     object().set_tag("Untagged");
     After(0.3f, &HB_Laser::LaserBack);
+  } else {
+    ShowHints();
   }
 }
 
@@ -218,6 +226,7 @@ void HB_Laser::OnTriggerExit(Collider& other) {
   if (other.object().tag() != "LaserColliderTag") return;
   isCollided = false;
   SoundController::Do(Sound::StopLaserSound);
+  if (!object().untagged()) ShowHints();
 }
 
 Routine HB_Laser::Blink() {

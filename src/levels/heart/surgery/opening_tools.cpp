@@ -122,6 +122,7 @@ void HS_Marker::OnLanded(Collider& target) {
   Settle(target.object(), object(),
          {.position = {60, -92, 0}, .time = 0.1f, .angle = 30.f, .turn_time = 0.1f});
   SetTag(moving_tool.get(), kMoveTag);
+  ShowGesture(true);
   marker_collder.Reset(&target.object());
   SoundController_Portrait2D::Do(PortraitSound::PlayCollisionSound);
 }
@@ -129,6 +130,7 @@ void HS_Marker::OnLanded(Collider& target) {
 void HS_Marker::Stroke(bool down) {
   if (!moving_tool || moving_tool->untagged() || !down || markerline_img->fill_amount() >= 1)
     return;
+  ShowGesture(false);
   StopTweens(object(), TweenKind::kMove);
   StepDown();
   markerline_img->set_fill_amount(markerline_img->fill_amount() + 0.007f);
@@ -167,6 +169,7 @@ void HS_Knife::OnLanded(Collider& target) {
   knife_collider.Reset(&target.object());
   SoundController_Portrait2D::Do(PortraitSound::PlayCollisionSound);
   SetTag(moving_tool.get(), kMoveTag);
+  ShowGesture(true);
 }
 
 void HS_Knife::EnableKnife() { SetTag(moving_tool.get(), kMoveTag); }
@@ -184,6 +187,7 @@ void HS_Knife::Stroke(bool down) {
     After(2, &HS_Knife::EnableKnife);
     return;
   }
+  ShowGesture(false);
   StopTweens(object(), TweenKind::kMove);
   StepDown();
   blood_image->set_fill_amount(blood_image->fill_amount() + 0.0061f);
@@ -225,6 +229,7 @@ void HS_Tissue::Awake() {
 void HS_Tissue::OnTriggerEnter(Collider& other) {
   if (other.object().name() != "knife_blood") return;
   tissue_collider.Reset(&other.object());
+  ShowGesture(false);
   if (auto* sc = SoundController_Portrait2D::_sc.get()) {
     AudioSource* rub = sc->source("_cottonBudRubbingSound");
     if (!rub || !rub->is_playing()) sc->Run(PortraitSound::PlayCottonBudrubbingSound);

@@ -100,6 +100,11 @@ class HS_Tissue : public SurgeryTool {  // NOLINT(readability-identifier-naming)
   void Awake() override;
   void OnTriggerEnter(Collider& other) override;
 
+ protected:
+  /// The hand shows the rub over the cut while the tissue is held, until it first touches it.
+  void OnLifted() override { ShowGesture(!wiped); }
+  void OnDroppedShort() override { ShowGesture(false); }
+
  private:
   Routine TissueBack();
 

@@ -124,6 +124,15 @@ Routine HS_Tools::ChangeScene() {
   engine().LoadScene("CharacterSelection");
 }
 
+void SurgeryTool::Describe(Fields& fields) {
+  TrayTool::Describe(fields);
+  fields.Optional("gestureHint", gestureHint);
+}
+
+void SurgeryTool::ShowGesture(bool on) {
+  if (gestureHint) gestureHint->SetActive(on);
+}
+
 void SurgeryTool::Start() {
   TrayTool::Start();
   _tools.Reset(engine().FindObjectOfType<HS_Tools>());

@@ -43,6 +43,7 @@ class SurgeryTool : public TrayTool,
                     public DragHandler,
                     public EndDragHandler {
  public:
+  void Describe(Fields& fields) override;
   void Start() override;
   void OnBeginDrag(const PointerEvent& /*event*/) override { Lift(); }
   void OnDrag(const PointerEvent& /*event*/) override { Carry(); }
@@ -61,9 +62,12 @@ class SurgeryTool : public TrayTool,
   void PopSelf();
   /// Back into the slot: home in `time`, the tray picture after `swap`.
   void Home(float time, float swap);
+  /// The moving hand that shows the gesture the tool asks for next (a stroke, a rub, a hold).
+  void ShowGesture(bool on);
 
  private:
   Ref<HS_Tools> _tools;
+  Ref<Object> gestureHint;
 };
 
 }  // namespace sw
