@@ -34,7 +34,10 @@ void MendTheBone(Player& p) {
     const std::string at = kLevel.Path(std::string("BreakPanel/Window/") + chip);
     if (!p.Find(at)) continue;
     p.RubWith(tweezer, at, [&] { return Holding(p); });
-    if (std::string(chip) == "ChipA") p.Step("chip");
+    if (std::string(chip) == "ChipA") {
+      p.Wait(0.5f);  // the chip comes into the tweezer's tips
+      p.Step("chip");
+    }
     p.Drag(tweezer, dish);
     if (Holding(p)) throw PlayFailure("the chip stayed in the tweezer");
   }
@@ -49,6 +52,7 @@ void MendTheBone(Player& p) {
   p.RubWith(tweezer, clean, [&] { return Holding(p); });
   const std::string gap = kLevel.Path("BreakPanel/Window/Gap");
   p.RubWith(tweezer, gap, [&] { return p.Find(gap + "/Clean") != nullptr; });
+  p.Wait(0.5f);  // the piece settles in the gap
   p.Step("filled");
   PlateAndScrews(p, kLevel, 4);
 }

@@ -45,7 +45,10 @@ void PlateAndScrews(Player& p, const FractureLevel& level, int screws) {
     p.Drag(driver, placed);
     last_turn = p.landed_at();
     p.Until([&] { return p.Find(placed + "/Turning") != nullptr; }, 0.2f, "the screw to turn");
-    if (i == 2) p.Step("screwdriver");
+    if (i == 2) {
+      p.Wait(0.2f);  // the screwdriver settles on the screw's head
+      p.Step("screwdriver");
+    }
     p.Until([&] { return p.Find(placed + "/Turning") == nullptr; }, 1.5f, "the turn to end");
     ExpectClose(p, "a screw's turn", p.now() - last_turn, 1);
   }

@@ -18,7 +18,7 @@ namespace {
 const FractureLevel kLevel{"HandBreakLevel/UI/"};
 
 void SetTheBone(Player& p) {
-  const std::string bone = kLevel.Path("BreakPanel/Window/BoneRight");
+  const std::string bone = kLevel.Path("BreakPanel/Window/Bones/BoneRight");
   p.Drag(kLevel.Path("BreakPanel/Tray/Clamp"), bone);
   const float landed = p.landed_at();
   p.Wait(0.5f);

@@ -43,7 +43,10 @@ void WalkPins(Player& p) {
     Ref<Object> pump(&p.Await("UI/LegTools/Tray/Suction", 5));
     p.Drag("UI/LegTools/Tray/Suction", fmt::format("UI/Leg/Mark{}", next));
     last = p.landed_at();
-    if (sucked == 2) p.Step("suction");
+    if (sucked == 2) {
+      p.Wait(0.2f);  // the pump settles on the dot
+      p.Step("suction");
+    }
     // The pump may have met another dot on its way: the one it sits on is sucked away.
     Object* on = pump ? pump->parent() : nullptr;
     Ref<Object> dot(on && on->child_count() > 0 ? on->child(0) : nullptr);
