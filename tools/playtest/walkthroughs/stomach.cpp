@@ -82,7 +82,7 @@ void WalkStomach(Player& p) {
 
   for (const char* flap : {"tissue_left", "tissue_right"}) {
     p.Drag("Stick", flap);
-    p.Wait(0.6f);
+    p.Wait(1.2f);  // a hand asks for the tap on the laid stick
     p.Step(std::string("stick-") + flap);
     Ref<Object> laid(&p.Need("StickInPlace"));
     const float tapped = TapWhenArmed(p, "StickInPlace", [&] { return laid && !laid->untagged(); });
