@@ -37,7 +37,8 @@ class Stomach_Tweezer : public LandingTool {
   Ref<Object> forParticles;
 };
 
-/// The hand tray: slides in when the tweezer holds something, takes it, and slides away again.
+/// The hand tray: slides in when the tweezer holds something, takes it and keeps it in view, and
+/// slides away again.
 class Stomach_HandTray : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -53,6 +54,8 @@ class Stomach_HandTray : public Component {
  private:
   Ref<Object> tweezer;
   Ref<Stomach_Tweezer> _tweezer;
+  /// Shown while it waits for a thing, hidden once it has it.
+  Ref<Object> marker;
 };
 
 }  // namespace sw
