@@ -118,13 +118,13 @@ TEST_F(BloodCountTest, TweezerCarriesOneThingAtATimeToTheHandTrayAndGoesHomeAfte
     MoveOnto(c.other);
     EXPECT_TRUE(Shown(c.held_other)) << c.scene;
     EXPECT_FALSE(Shown("OtherMark")) << c.scene;
+    EXPECT_TRUE(Shown("DishMark")) << c.scene;
     Release();
     // It follows the finger without a press, and what it carries keeps it from taking more.
     MoveOnto(c.first);
     EXPECT_TRUE(Shown(c.first)) << c.scene;
     EXPECT_FALSE(Shown(c.held_first)) << c.scene;
     Run(0.5f);
-    EXPECT_TRUE(Shown("DishMark")) << c.scene;
     MoveOnto("Dish");
     EXPECT_TRUE(Shown("DishOther")) << c.scene;
     EXPECT_FALSE(Shown("DishMark")) << c.scene;
