@@ -200,7 +200,7 @@ TEST_F(KneeTest, TheOtherNeedleStitchesSevenSpotsAndHandsBackOnce) {
 
 // The dropper glides home from its first spot with its picture already armed: a press on it
 // there picks it up and lets no drop fall on the tray; each spot takes two drops, 0.96 s apart,
-// and the tray moves on 1.46 s after the last squeeze.
+// leaving that spot's bone wet, and the tray moves on 1.46 s after the last squeeze.
 TEST_F(KneeTest, TheDropperDropsOnlyWhereItHasLanded) {
   std::string sites;
   for (const char* side : {"lower", "upper"})
@@ -211,14 +211,16 @@ TEST_F(KneeTest, TheDropperDropsOnlyWhereItHasLanded) {
              (std::string(side) == "lower" ? "-300" : "300") + R"(, 100]
         components: [BoxCollider: {size: [60, 60]}]
         children:
-          - {name: Ring, components: [Image: {}]})";
+          - {name: Ring, components: [Image: {}]}
+      - {name: Wet_)" +
+             side + ", active: false}";
   Load(sites, R"(          - name: T8
             active: false
             size: [100, 100]
             components:
               - Image: {}
               - Rigidbody: {type: kinematic}
-              - G1_D_Dropper: {returnPosition: [0, 0, 0], drop: UI/Tray/T8/Picture/Drop, colliderWhileHeld: true}
+              - G1_D_Dropper: {returnPosition: [0, 0, 0], drop: UI/Tray/T8/Picture/Drop, colliderWhileHeld: true, wet_lower: UI/Wet_lower, wet_upper: UI/Wet_upper}
               - PointerBindings:
                   press: [{target: UI/Tray/T8, call: G1_D_Dropper.BeginDrag}, {target: UI/Tray/T8, call: G1_D_Dropper.DropperPress}]
                   drag: [{target: UI/Tray/T8, call: G1_D_Dropper.Drag}]
@@ -258,6 +260,8 @@ TEST_F(KneeTest, TheDropperDropsOnlyWhereItHasLanded) {
   };
   use_site("DropperCollider_lower");
   Run(1.4f);
+  EXPECT_TRUE(Ui("Wet_lower")->active_self());
+  EXPECT_FALSE(Ui("Wet_upper")->active_self());
   ASSERT_EQ(dropper.parent(), Ui("Tray"));
   ASSERT_EQ(dropper.tag(), "MoveToolTag");
   // Taken up again at home: no drop swells on the tray.
@@ -273,6 +277,8 @@ TEST_F(KneeTest, TheDropperDropsOnlyWhereItHasLanded) {
   EXPECT_EQ(tray_->tool_no, before);
   Run(0.1f);
   EXPECT_EQ(tray_->tool_no, before + 1);
+  EXPECT_TRUE(Ui("Wet_lower")->active_self());
+  EXPECT_TRUE(Ui("Wet_upper")->active_self());
 }
 
 }  // namespace

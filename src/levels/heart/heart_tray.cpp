@@ -42,7 +42,14 @@ void HeartTray::Start() {
 }
 
 void HeartTray::Update() {
-  if (trayBar) bar_fade_.Follow(tool_.get(), *trayBar);
+  if (!trayBar) return;
+  const Object* tool = tool_.get();
+  // A tool that has done its work and come home waits in its slot: the bar shows under it, also
+  // while a report or a clock keeps the next tool back.
+  if (tool && tool->active() && tool->untagged() && tool->parent() && Holds(*tool->parent()))
+    bar_fade_.Show(*trayBar);
+  else
+    bar_fade_.Follow(tool, *trayBar);
 }
 
 Object* HeartTray::ToolOf(int slot) const {

@@ -45,18 +45,23 @@ void WalkEye(Player& p) {
   Ref<Object> dropper(&p.Need("DropperPicture"));
   auto armed = [&] { return dropper && !dropper->untagged(); };
   const float first = TapWhenArmed(p, "DropperPicture", armed);
-  p.Step("first-drop");
   p.Tap("DropperPicture");  // too soon: the first drop is still falling
   p.Until(armed, 3, "the dropper to be armed again");
   ExpectClose(p, "the first drop", p.now() - first, 1.66f);
   ExpectAlpha(p, "broken_boil", 0.5f);
+  p.Step("first-drop");  // half of the bead has melted
   const float second = TapWhenArmed(p, "DropperPicture", armed);
   ExpectHandBack(p, "the dropper", second, 3.41f);
   ExpectAlpha(p, "broken_boil", 0);
 
-  UseTool(p, "Torch", "TorchCollider", 2.7f);
+  // The torch lights up a second after landing; the shot shows its light on the eye.
+  p.Drag("Torch", "TorchCollider");
+  const float torch = p.landed_at();
+  p.Wait(1.3f);
+  p.Step("Torch");
+  ExpectHandBack(p, "Torch", torch, 2.7f);
   UseTool(p, "Patch", "BandageCollider", 1.5f);
-  p.Wait(0.3f);
+  p.Wait(1.2f);  // the praise sparkle has flown and the tray has gone
   p.Step("better");
 
   // The throat level comes next in the chain.

@@ -99,7 +99,9 @@ float TwoDrops(Player& p, const char* target, const char* picture) {
   p.Tap("DropperPicture");  // too soon: the drop is still falling
   p.Until(armed, 3, "the dropper to be armed again");
   ExpectClose(p, "a drop", p.now() - first, 1.16f);
-  p.Wait(1);  // the picture fades for a second after the drop
+  // The picture fades for a second after the drop; the shot waits until the hand asking for the
+  // next tap has come to the bulb.
+  p.Wait(1.6f);
   ExpectAlpha(p, picture, 0.5f);
   p.Step(std::string("drops-") + target);
   return TapWhenArmed(p, "DropperPicture", armed);

@@ -271,6 +271,8 @@ void G1_D_Dropper::Describe(Fields& fields) {
   CanvasTool::Describe(fields);
   fields.Required("drop", drop);
   fields.Optional("pressHint", pressHint);
+  fields.Optional("wet_lower", wet_lower);
+  fields.Optional("wet_upper", wet_upper);
   fields.Method("DropperPress", &G1_D_Dropper::DropperPress);
   fields.Method("DropperUnpress", &G1_D_Dropper::DropperUnpress);
 }
@@ -290,6 +292,7 @@ void G1_D_Dropper::OnTriggerEnter(Collider& other) {
   ++collision_no;
   SetImage(other.object().child(0), false);
   this_collider.Reset(&other.object());
+  wet = lower ? wet_lower : wet_upper;
   Show(pressHint, true);
 }
 
@@ -317,6 +320,7 @@ Routine G1_D_Dropper::DropAnimation() {
   co_await Seconds(0.25f);
   MoveTo(*drop, {.y = -130, .time = 0.2f, .ease = Ease::kLinear, .local = true});
   co_await Seconds(0.21f);
+  Show(wet, true);
   if (auto* image = drop->Get<Image>()) image->CrossFadeAlpha(0, 0.5f, false);
   co_await Seconds(0.5f);
   moving_tool->set_tag(kArmed);

@@ -127,6 +127,10 @@ class G1_D_Dropper : public CanvasTool {
   int drop_no = 0;
   Ref<Object> this_collider;
   Ref<Object> pressHint;
+  /// The wet shine that the drops leave on each bone, and the one of the spot in use.
+  Ref<Object> wet_lower;
+  Ref<Object> wet_upper;
+  Ref<Object> wet;
 };
 
 /// The injection: one press empties it into each of the two spots; after the second it wakes the
