@@ -130,17 +130,16 @@ TEST_F(BloodCountTest, TweezerCarriesOneThingAtATimeToTheHandTrayAndGoesHomeAfte
     EXPECT_FALSE(Shown("DishMark")) << c.scene;
     EXPECT_FALSE(Shown(c.held_other)) << c.scene;
     EXPECT_EQ(tray.tweezed, 1) << c.scene;
-    // Open again a second after it let go; the tray, gone meanwhile, comes back with what it
-    // holds, and its marker asks for the next thing.
+    // Open again a second after it let go; the tray, gone meanwhile, comes back empty, and its
+    // marker asks for the next thing.
     Run(1.f);
     MoveOnto(c.first);
     EXPECT_TRUE(Shown(c.held_first)) << c.scene;
-    EXPECT_TRUE(Shown("DishOther")) << c.scene;
+    EXPECT_FALSE(Shown("DishOther")) << c.scene;
     EXPECT_TRUE(Shown("DishMark")) << c.scene;
     Run(0.6f);
     MoveOnto("Dish");
     EXPECT_TRUE(Shown("DishFirst")) << c.scene;
-    EXPECT_TRUE(Shown("DishOther")) << c.scene;
     EXPECT_FALSE(Shown("DishMark")) << c.scene;
     EXPECT_EQ(tray.tweezed, 2) << c.scene;
     EXPECT_EQ(ToolsManager::instance->tool_no, 0) << c.scene;

@@ -511,22 +511,20 @@ objects:
   - name: Main Camera
     position: [0, 0, -10]
     components: [Camera: {size: 5}]
-  - name: Row
+  - name: SpotA
+    tag: NeedleColliderTag
+    position: [2, 2, 1]
+    components: [BoxCollider: {size: [0.6, 0.6]}]
     children:
-      - name: SpotA
-        tag: NeedleColliderTag
-        position: [2, 2, 1]
-        components: [BoxCollider: {size: [0.6, 0.6]}]
-        children:
-          - {name: StitchA, active: false}
-          - {name: MarkA}
-      - name: SpotB
-        tag: NeedleColliderTag
-        position: [2, -2, 1]
-        components: [BoxCollider: {size: [0.6, 0.6]}]
-        children:
-          - {name: StitchB, active: false}
-          - {name: MarkB}
+      - {name: StitchA, active: false}
+      - {name: MarkA}
+  - name: SpotB
+    tag: NeedleColliderTag
+    position: [2, -2, 1]
+    components: [BoxCollider: {size: [0.6, 0.6]}]
+    children:
+      - {name: StitchB, active: false}
+      - {name: MarkB}
   - name: Tray
     children:
       - name: Tool
@@ -549,16 +547,12 @@ objects:
         components: [SpriteRenderer: {sprite: levels/tray/eye/drop}]
 )";
 
-TEST_F(TrayToolsTest, NeedleSewsAStitchAtEachSpotInTheRowsOrderThenGoesHomeOnce) {
+TEST_F(TrayToolsTest, NeedleSewsAStitchAtEachSpotThenGoesHomeOnce) {
   MakeGame();
   LoadScene(std::string(kNeedleScene) + kLevelKit, "Stomach");
   Run(0.1f);
   Object& needle = *engine().Find("Tool");
   Press("Tool");
-  // A spot further down the row waits its turn: the needle passes over it.
-  MoveOnto("SpotB");
-  EXPECT_FALSE(needle.untagged());
-  EXPECT_NE(engine().Find("MarkB"), nullptr);
   MoveOnto("SpotA");
   EXPECT_TRUE(needle.untagged());
   Release();

@@ -13,23 +13,8 @@ void Needle::Awake() {
   if (_forcep) _forcep->Run(&ForcepCollision_Stomach::ForcepBack);
 }
 
-// The stitches are sewn in their row's order: on its way to the next one the needle may brush
-// one further down, which must wait its turn.
-static bool NextInRow(const Object& spot) {
-  const Object* row = spot.parent();
-  if (!row) return true;
-  for (int i = 0; i < row->child_count(); ++i) {
-    const Object* earlier = row->child(i);
-    if (earlier == &spot) return true;
-    if (earlier->tag() != "NeedleColliderTag") continue;
-    if (const auto* box = earlier->Get<Collider>(); box && box->enabled()) return false;
-  }
-  return true;
-}
-
 void Needle::OnTriggerEnter(Collider& other) {
   if (other.object().tag() != "NeedleColliderTag" || object().untagged() || !drag().held()) return;
-  if (!NextInRow(other.object())) return;
   drag().Land(other, object(), {.position = {-0.03f, 0.33f, 0}, .time = 0.25f});
   Run(&Needle::SewAnimation, Ref<Object>(&other.object()));
   current_collision += 1;

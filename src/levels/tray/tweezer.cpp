@@ -75,7 +75,9 @@ void Stomach_HandTray::Awake() { _tweezer.Reset(tweezer->Get<Stomach_Tweezer>())
 
 void Stomach_HandTray::BringTray() {
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
-  // What it already holds stays on it; its marker asks for the next thing.
+  for (int i = 0; i < 2; ++i)
+    if (Object* item = object().child(i)) item->SetActive(false);
+  // Its marker asks for the next thing.
   if (marker) marker->SetActive(true);
   MoveTo(object(), {.x = 0, .time = 0.5f, .ease = Ease::kOutBack, .local = true});
 }

@@ -37,8 +37,7 @@ class Stomach_Tweezer : public LandingTool {
   Ref<Object> forParticles;
 };
 
-/// The hand tray: slides in when the tweezer holds something, takes it and keeps it in view, and
-/// slides away again.
+/// The hand tray: slides in when the tweezer holds something, takes it, and slides away again.
 class Stomach_HandTray : public Component {
  public:
   void Describe(Fields& fields) override;
