@@ -54,7 +54,7 @@ objects:
           - SpriteRenderer: {{sprite: levels/tray/blood/kidney_dish}}
           - BoxCollider: {{size: [2.6, 1.4], enabled: false}}
           - Rigidbody: {{type: kinematic}}
-          - Stomach_HandTray: {{tweezer: Tray/Tool}}
+          - Stomach_HandTray: {{tweezer: Tray/Tool, marker: DishHolder/Dish/DishMark}}
         children:
           - name: DishFirst
             active: false
@@ -62,6 +62,8 @@ objects:
           - name: DishOther
             active: false
             components: [SpriteRenderer: {{sprite: levels/tray/blood/germ_spiky}}]
+          - name: DishMark
+            active: false
   - name: Tray
     children:
       - name: Tool
@@ -116,6 +118,7 @@ TEST_F(BloodCountTest, TweezerCarriesOneThingAtATimeToTheHandTrayAndGoesHomeAfte
     MoveOnto(c.other);
     EXPECT_TRUE(Shown(c.held_other)) << c.scene;
     EXPECT_FALSE(Shown("OtherMark")) << c.scene;
+    EXPECT_TRUE(Shown("DishMark")) << c.scene;
     Release();
     // It follows the finger without a press, and what it carries keeps it from taking more.
     MoveOnto(c.first);
@@ -124,16 +127,20 @@ TEST_F(BloodCountTest, TweezerCarriesOneThingAtATimeToTheHandTrayAndGoesHomeAfte
     Run(0.5f);
     MoveOnto("Dish");
     EXPECT_TRUE(Shown("DishOther")) << c.scene;
+    EXPECT_FALSE(Shown("DishMark")) << c.scene;
     EXPECT_FALSE(Shown(c.held_other)) << c.scene;
     EXPECT_EQ(tray.tweezed, 1) << c.scene;
-    // Open again a second after it let go; the tray, gone meanwhile, comes back empty.
+    // Open again a second after it let go; the tray, gone meanwhile, comes back empty, and its
+    // marker asks for the next thing.
     Run(1.f);
     MoveOnto(c.first);
     EXPECT_TRUE(Shown(c.held_first)) << c.scene;
     EXPECT_FALSE(Shown("DishOther")) << c.scene;
+    EXPECT_TRUE(Shown("DishMark")) << c.scene;
     Run(0.6f);
     MoveOnto("Dish");
     EXPECT_TRUE(Shown("DishFirst")) << c.scene;
+    EXPECT_FALSE(Shown("DishMark")) << c.scene;
     EXPECT_EQ(tray.tweezed, 2) << c.scene;
     EXPECT_EQ(ToolsManager::instance->tool_no, 0) << c.scene;
     // It goes home 1 s later and the next tool comes.

@@ -29,8 +29,8 @@ TEST_P(Interrupted, Finishes) {
 
 // The levels and menus swept so far.
 std::vector<std::string> WalkthroughNames() {
-  return {"Splash",     "Asthma",  "MiniGame-1", "MiniGame-2", "MiniGame-3", "MiniGame-4",
-          "SecondMenu", "Ribcage", "Eye",        "Throat",     "Head",       "BloodCount"};
+  return {"Splash",  "Asthma", "MiniGame-1", "MiniGame-2", "MiniGame-3", "MiniGame-4", "SecondMenu",
+          "Ribcage", "Eye",    "Throat",     "Head",       "BloodCount", "Stomach"};
 }
 
 // The foot clinic: its front door, its levels and the two that the hospital's chain visits.

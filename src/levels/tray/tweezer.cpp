@@ -66,7 +66,10 @@ Routine Stomach_Tweezer::TweezerBack() {
 
 // ---- the hand tray ----
 
-void Stomach_HandTray::Describe(Fields& fields) { fields.Required("tweezer", tweezer); }
+void Stomach_HandTray::Describe(Fields& fields) {
+  fields.Required("tweezer", tweezer);
+  fields.Optional("marker", marker);
+}
 
 void Stomach_HandTray::Awake() { _tweezer.Reset(tweezer->Get<Stomach_Tweezer>()); }
 
@@ -74,6 +77,8 @@ void Stomach_HandTray::BringTray() {
   if (auto* own = object().Get<BoxCollider>()) own->set_enabled(true);
   for (int i = 0; i < 2; ++i)
     if (Object* item = object().child(i)) item->SetActive(false);
+  // Its marker asks for the next thing.
+  if (marker) marker->SetActive(true);
   MoveTo(object(), {.x = 0, .time = 0.5f, .ease = Ease::kOutBack, .local = true});
 }
 
@@ -101,6 +106,7 @@ void Stomach_HandTray::OnTriggerEnter(Collider& other) {
   if (auto* picture = held.Get<SpriteRenderer>()) picture->set_enabled(false);
   held.SetActive(false);
   if (Object* item = object().child(kind)) item->SetActive(true);
+  if (marker) marker->SetActive(false);
   own->set_enabled(false);
   After(0.5f, &Stomach_HandTray::TrayBack);
   After(1.f, &Stomach_HandTray::EnableTweezer);

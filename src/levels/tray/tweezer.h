@@ -53,6 +53,8 @@ class Stomach_HandTray : public Component {
  private:
   Ref<Object> tweezer;
   Ref<Stomach_Tweezer> _tweezer;
+  /// Shown while it waits for a thing, hidden once it has it.
+  Ref<Object> marker;
 };
 
 }  // namespace sw

@@ -179,7 +179,7 @@ void WalkBloodCount(Player& p) {
   p.Wait(0.2f);
   p.Step("result");
   ExpectHandBack(p, "the counter", attached, 9.4f);
-  p.Wait(0.3f);
+  p.Wait(1.2f);  // the tray has gone with the counter
   p.Step("better");
 
   // The head level comes next in the chain.

@@ -82,7 +82,7 @@ void WalkStomach(Player& p) {
 
   for (const char* flap : {"tissue_left", "tissue_right"}) {
     p.Drag("Stick", flap);
-    p.Wait(0.6f);
+    p.Wait(1.2f);  // a hand asks for the tap on the laid stick
     p.Step(std::string("stick-") + flap);
     Ref<Object> laid(&p.Need("StickInPlace"));
     const float tapped = TapWhenArmed(p, "StickInPlace", [&] { return laid && !laid->untagged(); });
@@ -128,9 +128,17 @@ void WalkStomach(Player& p) {
   p.Wait(0.5f);
   p.Step("glued");
 
-  for (const std::string& stitch : Names("Stitch", 3)) {
+  // Any open spot takes the needle, and one brushed on the way is sewn too: each drag goes to
+  // the first spot still open.
+  auto open_stitch = [&]() -> std::string {
+    for (const std::string& stitch : Names("Stitch", 3))
+      if (const Object* spot = p.Find(stitch); spot && spot->tag() == "NeedleColliderTag")
+        if (const auto* box = spot->Get<Collider>(); box && box->enabled()) return stitch;
+    return "";
+  };
+  for (std::string stitch = open_stitch(); !stitch.empty(); stitch = open_stitch()) {
     p.Drag("Needle", stitch);
-    if (stitch != "Stitch3") p.Wait(0.7f);
+    if (!open_stitch().empty()) p.Wait(0.7f);
   }
   // The last stitch is sewn half a second after the landing; the needle then goes home.
   ExpectHandBack(p, "the needle", p.landed_at(), 0.91f);
