@@ -173,8 +173,7 @@ void WalkRibcage(Player& p) {
   if (!p.Find("FaceHappy")) throw PlayFailure("the patient does not smile at the end");
   p.ExpectPref("rib_played", 1);
   p.ExpectPref("LevelsPlayed", count.after());
-  p.Tap("WellDonePanel/Panel/Next");
-  p.UntilScene("LoadingScene", 5);
+  LeaveByNext(p, 0.7f, true);
   p.ExpectPref("gameplay_no", 5);
   // The eye level comes next in the chain; until it is on the build list, the level list.
   UntilNextLevel(p, "Eye");

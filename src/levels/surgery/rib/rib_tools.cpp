@@ -275,7 +275,11 @@ void G2_D_Tweezer::OnTriggerEnter(Collider& other) {
   other.set_enabled(false);
   SetImage(moving_tool.get(), false);
   tweezer_closed->SetActive(true);
-  LandOn(other.object(), {.position = Vec3{-20, -100, 0}, .time = 0.1f, .ease = Ease::kLinear});
+  LandOn(other.object(), {.position = Vec3{-20, -100, 0},
+                          .time = 0.1f,
+                          .delay = 0.2f,
+                          .ease = Ease::kLinear,
+                          .from = Vec3{-20, -90, 0}});
   forParticles.Reset(bone->parent());
   bone->SetParent(tweezer_closed.get());
   bone->local_position.z = 0;

@@ -87,8 +87,15 @@ void CanvasTool::LandOn(Object& target, const CanvasPose& pose) {
   held_ = false;
   Unlink();
   object().SetParent(&target);
-  MoveTo(object(),
-         {.position = pose.position, .time = pose.time, .ease = pose.ease, .local = true});
+  if (pose.from) {
+    object().local_position.x = pose.from->x;
+    object().local_position.y = pose.from->y;
+  }
+  MoveTo(object(), {.position = pose.position,
+                    .time = pose.time,
+                    .delay = pose.delay,
+                    .ease = pose.ease,
+                    .local = true});
   if (pose.angle)
     RotateTo(object(),
              {.z = *pose.angle, .time = pose.time, .ease = pose.ease, .local = !pose.world_angle});
