@@ -116,10 +116,6 @@ void SurgeryTrayManager::Start() {
                                      std::to_string(StaticVariables::LevelNumber), "", -1);
 }
 
-void SurgeryTrayManager::Update() { tray_fade_.Follow(curr_tool.get(), *tray); }
-
-void SurgeryTrayManager::ShowTray() { tray_fade_.Show(*tray); }
-
 bool SurgeryTrayManager::Lists(const std::vector<int>& list, int n) {
   return std::find(list.begin(), list.end(), n) != list.end();
 }
@@ -152,8 +148,6 @@ void SurgeryTrayManager::BringTray() {
   tool->SetActive(true);
   // Armed at once: it can be taken while it is still arriving.
   tool->set_tag("MoveToolTag");
-  tray_fade_.Show(*tray);
-  tray_fade_.Offer();
   SoundController::Do(Sound::PlayToolArrivalSound);
   SlideTray(kTrayIn, 0.7f, Ease::kOutBack);
   Run(&SurgeryTrayManager::Pulse);
@@ -195,7 +189,6 @@ void SurgeryTrayManager::EndPulse(const Object& tool) {
 }
 
 void SurgeryTrayManager::TrayBack() {
-  ShowTray();
   SoundController::Do(Sound::PlayToolArrivalSound);
   SlideTray(kTrayOut, 0.7f, Ease::kInBack);
   const int n = tool_no;
@@ -206,7 +199,6 @@ void SurgeryTrayManager::TrayBack() {
 void SurgeryTrayManager::EnableTool() { After(rules_.bring_delay, &SurgeryTrayManager::BringTray); }
 
 void SurgeryTrayManager::GameplayEnd() {
-  ShowTray();
   if (rules_.played_at_end) MarkLevelPlayed(nextGameplayPref);
   SlideTray(kTrayOut, rules_.end_slide_time, Ease::kInBack);
   if (rules_.zoom_out_at_end && _surgeryManager) _surgeryManager->SwitchToCharScene();

@@ -9,7 +9,6 @@
 #include "engine/component.h"
 #include "engine/ease.h"
 #include "engine/particles.h"
-#include "levels/tray/empty_tray_fade.h"
 #include "shell/sound_controller.h"
 
 namespace sw {
@@ -64,9 +63,6 @@ class SurgeryTrayManager : public Component {
 
   void Describe(Fields& fields) override;
   void Start() override;
-  void Update() override;
-  /// The tool hands back: its tray shows again to take it.
-  void ShowTray();
 
   void BringTray();
   /// The next tool arrives after the level's bring delay (the head level's close-up opening).
@@ -112,7 +108,6 @@ class SurgeryTrayManager : public Component {
   Vec3 pulse_rest_{1, 1, 1};
   bool pulse_taken_ = false;
   bool leaving_ = false;
-  EmptyTrayFade tray_fade_;
 };
 
 /// The knee level's tray.

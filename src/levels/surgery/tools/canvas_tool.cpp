@@ -116,7 +116,6 @@ void CanvasTool::HandBack(float delay) {
   // A tool that the tray brings twice hands back once for each time; never twice for one.
   if (tray->tool_no == handed_back_at_) return;
   handed_back_at_ = tray->tool_no;
-  tray->ShowTray();
   if (endsLevel) {
     tray->After(delay, &SurgeryTrayManager::GameplayEnd);
   } else {

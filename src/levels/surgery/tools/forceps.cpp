@@ -1,6 +1,7 @@
 #include "levels/surgery/tools/forceps.h"
 
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/input.h"
 #include "engine/tween.h"
 #include "engine/view.h"
@@ -61,8 +62,21 @@ void G1_D_Forcep::EndDrag() {
 }
 
 void G1_D_Forcep::ChangeImages() {
+  if (hasRightCollided) {
+    RestSecondHalf();
+    return;
+  }
   if (tray_img) tray_img->set_enabled(true);
   current().SetActive(false);
+}
+
+// With one half at work the pair's picture would show it twice: the other half waits on the tray
+// on its own, and takes the press itself.
+void G1_D_Forcep::RestSecondHalf() {
+  if (tray_img) tray_img->set_enabled(false);
+  Object& half = current();
+  half.SetActive(true);
+  if (auto* image = half.Get<Image>()) image->raycast_target = true;
 }
 
 // ---- the halves ----
@@ -87,6 +101,7 @@ void CanvasForcepHalf::OnTriggerEnter(Collider& other) {
   if ((!first && !second) || !_forcep || !_forcep->held()) return;
   if (second) tray_forcep->set_tag(std::string(Object::kUntagged));
   _forcep->hasRightCollided = true;
+  if (first) _forcep->RestSecondHalf();
   if (auto* own_box = object().Get<BoxCollider>()) own_box->set_enabled(false);
   other.set_enabled(false);
   StopTweens(object());

@@ -22,6 +22,8 @@ class G1_D_Forcep : public Component {
   void Drag();
   void EndDrag();
   void ChangeImages();
+  /// The first half has landed: the second waits on the tray in place of the pair's picture.
+  void RestSecondHalf();
 
   bool hasRightCollided = false;
   /// The half in the player's hand; a half gliding home is not.
