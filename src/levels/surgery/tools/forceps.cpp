@@ -62,21 +62,17 @@ void G1_D_Forcep::EndDrag() {
 }
 
 void G1_D_Forcep::ChangeImages() {
-  if (hasRightCollided) {
-    RestSecondHalf();
-    return;
-  }
   if (tray_img) tray_img->set_enabled(true);
   current().SetActive(false);
 }
 
-// With one half at work the pair's picture would show it twice: the other half waits on the tray
-// on its own, and takes the press itself.
+// With one half at work the pair's picture would show it twice: the tray shows the other half
+// alone, upright.
 void G1_D_Forcep::RestSecondHalf() {
-  if (tray_img) tray_img->set_enabled(false);
-  Object& half = current();
-  half.SetActive(true);
-  if (auto* image = half.Get<Image>()) image->raycast_target = true;
+  const Image* half = current().Get<Image>();
+  if (!tray_img || !half) return;
+  tray_img->sprite = half->sprite;
+  tray_img->preserve_aspect = true;
 }
 
 // ---- the halves ----

@@ -22,7 +22,7 @@ class G1_D_Forcep : public Component {
   void Drag();
   void EndDrag();
   void ChangeImages();
-  /// The first half has landed: the second waits on the tray in place of the pair's picture.
+  /// The first half has landed: the tray's picture shows the second half alone.
   void RestSecondHalf();
 
   bool hasRightCollided = false;
