@@ -26,6 +26,8 @@ void SetBox(Object& object, bool enabled) {
 
 const char* kArmed = "MoveToolTag";
 const std::string kLocked(Object::kUntagged);
+// Degrees the pouring bottle's picture turns beyond the bottle's landing angle.
+constexpr float kPourTilt = 75;
 
 }  // namespace
 
@@ -545,12 +547,15 @@ void G2_D_Medicine::OnTriggerEnter(Collider& other) {
 
 Routine G2_D_Medicine::MedicineAnimation(Ref<Object> stain) {
   SoundController::Do(Sound::PlayPyodineSound);
+  // The bottle in the hand tips on over its landing angle until its mouth points at the cut.
+  if (moving_tool) RotateTo(*moving_tool, {.z = kPourTilt, .time = 0.25f, .local = true});
   co_await Seconds(0.25f);
   medicinePartices->Play();
   if (stain)
     ScaleTo(*stain, {.scale = Vec3{1, 1, 1}, .time = 0.8f, .ease = Ease::kLinear, .local = true});
   co_await Seconds(1);
   medicinePartices->Stop();
+  if (moving_tool) RotateTo(*moving_tool, {.z = 0, .time = 0.2f, .local = true});
   co_await Seconds(0.2f);
   GoHome(0.3f);
   PutCap(true);
