@@ -66,13 +66,18 @@ void G1_D_Forcep::ChangeImages() {
   current().SetActive(false);
 }
 
-// With one half at work the pair's picture would show it twice: the tray shows the other half
-// alone, upright.
-void G1_D_Forcep::RestSecondHalf() {
-  const Image* half = current().Get<Image>();
-  if (!tray_img || !half) return;
-  tray_img->sprite = half->sprite;
-  tray_img->preserve_aspect = true;
+// The tray's picture shows what is left on it: after the first half the second alone, upright,
+// and after the second nothing.
+void G1_D_Forcep::HalfLanded(bool first) {
+  if (!tray_img) return;
+  if (!first) {
+    tray_img->set_enabled(false);
+    return;
+  }
+  if (const Image* half = current().Get<Image>()) {
+    tray_img->sprite = half->sprite;
+    tray_img->preserve_aspect = true;
+  }
 }
 
 // ---- the halves ----
@@ -97,7 +102,7 @@ void CanvasForcepHalf::OnTriggerEnter(Collider& other) {
   if ((!first && !second) || !_forcep || !_forcep->held()) return;
   if (second) tray_forcep->set_tag(std::string(Object::kUntagged));
   _forcep->hasRightCollided = true;
-  if (first) _forcep->RestSecondHalf();
+  _forcep->HalfLanded(first);
   if (auto* own_box = object().Get<BoxCollider>()) own_box->set_enabled(false);
   other.set_enabled(false);
   StopTweens(object());
