@@ -45,6 +45,7 @@ const char* NextLevelAfter(std::string_view scene, int* gameplay_no) {
 }
 
 void WellDone::Describe(Fields& fields) {
+  fields.Optional("takesTap", takesTap);
   fields.Method("Unlock", &WellDone::Unlock);
   fields.Method("DoneCLick", &WellDone::DoneCLick);
 }

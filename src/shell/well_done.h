@@ -10,13 +10,17 @@
 
 namespace sw {
 
-class WellDone : public Component, public PointerDownHandler {
+class WellDone : public Component, public PointerDownHandler, public PointerEventFilter {
  public:
   void Describe(Fields& fields) override;
   void OnEnable() override;
-  /// The panel takes its tap on a collider (sprite levels) or on its picture (canvas levels).
-  void OnMouseDown() override { Tap(); }
+  /// The panel takes its tap on a collider (sprite levels) or on its picture (canvas levels),
+  /// unless a level leads on through a button of its own.
+  void OnMouseDown() override {
+    if (takesTap) Tap();
+  }
   void OnPointerDown(const PointerEvent&) override { Tap(); }
+  bool TakesPointerEvent(PointerEventType) const override { return takesTap; }
   void Tap();
   void Unlock();
   void DoneCLick();
@@ -24,6 +28,7 @@ class WellDone : public Component, public PointerDownHandler {
  private:
   Routine DoneClick_E();
   Routine SceneChange();
+  bool takesTap = true;
   bool tapped_ = false;
 };
 

@@ -12,6 +12,8 @@
 #include "services/publisher/ads.h"
 #include "services/publisher/analytics.h"
 #include "services/remote_config.h"
+#include "shell/back_key.h"
+#include "shell/fades.h"
 #include "shell/level_flow.h"
 #include "shell/panels.h"
 
@@ -35,7 +37,9 @@ const TrayRules kKneeRules{.keep_previous = {3, 6, 8},
                            .well_done_delay = 2,
                            .gameplay_no_at_panel = 4,
                            .ask_for_ad = false,
-                           .sparkle_scale_reset = true};
+                           .sparkle_scale_reset = true,
+                           .next_level = "BloodCount",
+                           .load_wait = 0.2f};
 
 // Rib cage: the forceps zoom onto the ribs, and the stick putting the tissue back closes the
 // forceps; each of those brings the next tool itself.
@@ -50,10 +54,14 @@ const TrayRules kRibRules{.keep_previous = {},
                           .well_done_delay = 0,
                           .gameplay_no_at_panel = 0,
                           .ask_for_ad = true,
-                          .sparkle_scale_reset = false};
+                          .sparkle_scale_reset = false,
+                          .next_level = "Eye",
+                          .gameplay_no_on_button = 5,
+                          .fade_wait = 0.2f};
 
-// Head: one tool after another, a second after each hand-back; the panel opens a second after the
-// tray has started to leave. The level reports nothing and asks for no ad.
+// Head: one tool after another, a second after each hand-back; the panel opens with the praise a
+// second after the tray has started to leave. The level reports nothing, asks for no ad, and its
+// button leads on without a blackout.
 const TrayRules kHeadRules{.keep_previous = {},
                            .self_bringing = {},
                            .clamp_index = false,
@@ -69,7 +77,14 @@ const TrayRules kHeadRules{.keep_previous = {},
                            .report_progress = false,
                            .end_slide_time = 0.7f,
                            .played_at_end = true,
-                           .release_swap = 0.26f};
+                           .release_swap = 0.26f,
+                           .voice_with_panel = true,
+                           .pop_swell = 0.2f,
+                           .pop_hold = 0.13f,
+                           .next_level = "Stomach",
+                           .gameplay_no_on_button = 3,
+                           .fade = false,
+                           .load_wait = 0.2f};
 
 }  // namespace
 
@@ -90,6 +105,7 @@ void SurgeryTrayManager::Describe(Fields& fields) {
   fields.Method("GameplayEnd", &SurgeryTrayManager::GameplayEnd);
   fields.Method("ShowWellDone", &SurgeryTrayManager::ShowWellDone);
   fields.Method("Pop", &SurgeryTrayManager::Pop);
+  fields.Method("DoneClick", &SurgeryTrayManager::DoneClick);
 }
 
 void SurgeryTrayManager::Start() {
@@ -99,10 +115,6 @@ void SurgeryTrayManager::Start() {
     DUReduvavod::NewProgressionEvent(LevelStatus::Start,
                                      std::to_string(StaticVariables::LevelNumber), "", -1);
 }
-
-void SurgeryTrayManager::Update() { tray_fade_.Follow(curr_tool.get(), *tray); }
-
-void SurgeryTrayManager::ShowTray() { tray_fade_.Show(*tray); }
 
 bool SurgeryTrayManager::Lists(const std::vector<int>& list, int n) {
   return std::find(list.begin(), list.end(), n) != list.end();
@@ -136,8 +148,6 @@ void SurgeryTrayManager::BringTray() {
   tool->SetActive(true);
   // Armed at once: it can be taken while it is still arriving.
   tool->set_tag("MoveToolTag");
-  tray_fade_.Show(*tray);
-  tray_fade_.Offer();
   SoundController::Do(Sound::PlayToolArrivalSound);
   SlideTray(kTrayIn, 0.7f, Ease::kOutBack);
   Run(&SurgeryTrayManager::Pulse);
@@ -179,7 +189,6 @@ void SurgeryTrayManager::EndPulse(const Object& tool) {
 }
 
 void SurgeryTrayManager::TrayBack() {
-  ShowTray();
   SoundController::Do(Sound::PlayToolArrivalSound);
   SlideTray(kTrayOut, 0.7f, Ease::kInBack);
   const int n = tool_no;
@@ -190,7 +199,6 @@ void SurgeryTrayManager::TrayBack() {
 void SurgeryTrayManager::EnableTool() { After(rules_.bring_delay, &SurgeryTrayManager::BringTray); }
 
 void SurgeryTrayManager::GameplayEnd() {
-  ShowTray();
   if (rules_.played_at_end) MarkLevelPlayed(nextGameplayPref);
   SlideTray(kTrayOut, rules_.end_slide_time, Ease::kInBack);
   if (rules_.zoom_out_at_end && _surgeryManager) _surgeryManager->SwitchToCharScene();
@@ -203,9 +211,13 @@ void SurgeryTrayManager::GameplayEnd() {
 
 void SurgeryTrayManager::ShowWellDone() {
   if (auto* panel = wellDone->Get<PanelAnimation>()) panel->AnimatePanel();
-  After(1.5f, &SurgeryTrayManager::PlaySound, Sound::PlayPopupWooshSound);
+  if (rules_.voice_with_panel) {
+    SoundController::Do(Sound::PlayGoodJobSound);
+  } else {
+    After(1.5f, &SurgeryTrayManager::PlaySound, Sound::PlayPopupWooshSound);
+    After(2.f, &SurgeryTrayManager::PlaySound, Sound::PlayGoodJobSound);
+  }
   wellDoneParticles->Play();
-  After(2.f, &SurgeryTrayManager::PlaySound, Sound::PlayGoodJobSound);
   if (rules_.gameplay_no_at_panel > 0)
     MyUtils::SetInt(MyConstants::GAMEPLAY_NO, rules_.gameplay_no_at_panel);
   if (!rules_.played_at_end) MarkLevelPlayed(nextGameplayPref);
@@ -226,6 +238,31 @@ Routine SurgeryTrayManager::CallAd() {
 
 void SurgeryTrayManager::GoToNextLevel(bool /*shown*/) { log::Info("Interstetial callback"); }
 
+void SurgeryTrayManager::DoneClick() {
+  // One press leads on; a second during the wait would load the next scene twice.
+  if (leaving_) return;
+  leaving_ = true;
+  SoundController::Do(Sound::PlayButtonTapSound);
+  if (rules_.gameplay_no_on_button > 0)
+    MyUtils::SetInt(MyConstants::GAMEPLAY_NO, rules_.gameplay_no_on_button);
+  StaticVariables::NextLevel = rules_.next_level;
+  Run(&SurgeryTrayManager::ChangeScene);
+}
+
+Routine SurgeryTrayManager::ChangeScene() {
+  if (rules_.fade_wait > 0) co_await Seconds(rules_.fade_wait);
+  if (rules_.fade)
+    if (Fade* fade = Fade::_Fade.get()) fade->FadeInFadeOut();
+  Exit::stopAtLoading = true;
+  if (rules_.fade) co_await Seconds(0.5f);
+  Run(&SurgeryTrayManager::SceneChange);
+}
+
+Routine SurgeryTrayManager::SceneChange() {
+  if (rules_.load_wait > 0) co_await Seconds(rules_.load_wait);
+  engine().LoadScene("LoadingScene");
+}
+
 void SurgeryTrayManager::PlayFinishParticles(Object& target, Vec3 pos) {
   PlayFinishSparkle(*FinishParticles, target, pos, rules_.sparkle_scale_reset);
 }
@@ -233,11 +270,12 @@ void SurgeryTrayManager::PlayFinishParticles(Object& target, Vec3 pos) {
 Routine SurgeryTrayManager::Pop(Ref<Object> tool) {
   if (!tool) co_return;
   const Vec3 s = tool->local_scale;
-  ScaleTo(*tool, {.scale = Vec3{s.x + 0.15f, s.y + 0.15f, s.z + 0.15f},
+  const float swell = rules_.pop_swell;
+  ScaleTo(*tool, {.scale = Vec3{s.x + swell, s.y + swell, s.z + swell},
                   .time = 0.15f,
                   .ease = Ease::kLinear,
                   .local = true});
-  co_await Seconds(0.15f);
+  co_await Seconds(rules_.pop_hold);
   if (tool) ScaleTo(*tool, {.scale = s, .time = 0.15f, .ease = Ease::kLinear, .local = true});
 }
 

@@ -9,7 +9,6 @@
 #include "engine/component.h"
 #include "engine/ease.h"
 #include "engine/particles.h"
-#include "levels/tray/empty_tray_fade.h"
 #include "shell/sound_controller.h"
 
 namespace sw {
@@ -44,6 +43,18 @@ struct TrayRules {
   bool played_at_end = false;
   /// Seconds from a release away from the target to the tray picture's return.
   float release_swap = 0.21f;
+  /// The good-job voice comes with the panel, with no woosh before it.
+  bool voice_with_panel = false;
+  /// `Pop` swells by this much and holds it this long before going back.
+  float pop_swell = 0.15f;
+  float pop_hold = 0.15f;
+  /// The panel's button: the next level of the chain, and (if not 0) the "gameplay_no" it stores.
+  const char* next_level = "";
+  int gameplay_no_on_button = 0;
+  /// The button's path to the loading scene: a wait, the blackout (or none), 0.5 s, a last wait.
+  float fade_wait = 0;
+  bool fade = true;
+  float load_wait = 0;
 };
 
 class SurgeryTrayManager : public Component {
@@ -52,9 +63,6 @@ class SurgeryTrayManager : public Component {
 
   void Describe(Fields& fields) override;
   void Start() override;
-  void Update() override;
-  /// The tool hands back: its tray shows again to take it.
-  void ShowTray();
 
   void BringTray();
   /// The next tool arrives after the level's bring delay (the head level's close-up opening).
@@ -67,6 +75,8 @@ class SurgeryTrayManager : public Component {
   /// A quick swell of `tool` and back.
   Routine Pop(Ref<Object> tool);
   void GoToNextLevel(bool shown);
+  /// The well-done panel's button: on to the next level through the loading scene.
+  void DoneClick();
   /// The arriving tool's swell ends at once, at its rest scale: a press has taken `tool`.
   void EndPulse(const Object& tool);
 
@@ -78,6 +88,8 @@ class SurgeryTrayManager : public Component {
  private:
   Routine Pulse();
   Routine CallAd();
+  Routine ChangeScene();
+  Routine SceneChange();
   void SlideTray(float x, float time, Ease ease);
   void PlaySound(Sound sound);
   Object* ToolAt(int index) const;
@@ -95,7 +107,7 @@ class SurgeryTrayManager : public Component {
   Ref<ScaleTween> pulse_;
   Vec3 pulse_rest_{1, 1, 1};
   bool pulse_taken_ = false;
-  EmptyTrayFade tray_fade_;
+  bool leaving_ = false;
 };
 
 /// The knee level's tray.

@@ -1,6 +1,9 @@
 #include "levels/surgery/zoom_manager.h"
 
+#include <functional>
+
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/tween.h"
 #include "levels/surgery/tray_manager.h"
 #include "shell/fades.h"
@@ -11,6 +14,7 @@ void SurgeryZoomManager::Describe(Fields& fields) {
   fields.Required("myChar", myChar);
   fields.Required("zoom_bg", zoom_bg);
   fields.Required("zoom_knee", zoom_knee);
+  fields.Optional("hiddenInCloseUp", hiddenInCloseUp);
   fields.Method("SwitchToCharScene", &SurgeryZoomManager::SwitchToCharScene);
 }
 
@@ -25,6 +29,7 @@ Routine SurgeryZoomManager::Zoom_E() {
   co_await Seconds(0.5f);  // the screen is black
   zoom_bg->SetActive(true);
   zoom_knee->SetActive(true);
+  HideCharParts();
   co_await Seconds(0.5f);
   const float s = zoom_scale_;
   ScaleTo(*zoom_knee, {.scale = Vec3{s, s, s}, .time = 1, .ease = Ease::kLinear, .local = true});
@@ -39,6 +44,25 @@ Routine SurgeryZoomManager::SwitchToCharScene_E() {
   zoom_bg->SetActive(false);
   zoom_knee->SetActive(false);
   myChar->SetActive(true);
+  ShowCharParts();
+}
+
+void SurgeryZoomManager::HideCharParts() {
+  std::function<void(Object&)> hide = [&](Object& o) {
+    if (auto* image = o.Get<Image>(); image && image->enabled()) {
+      image->set_enabled(false);
+      hidden_.emplace_back(image);
+    }
+    for (const auto& child : o.children()) hide(*child);
+  };
+  for (const Ref<Object>& part : hiddenInCloseUp)
+    if (part) hide(*part);
+}
+
+void SurgeryZoomManager::ShowCharParts() {
+  for (const Ref<Image>& image : hidden_)
+    if (image) image->set_enabled(true);
+  hidden_.clear();
 }
 
 void KneeSurgery_Manager::Describe(Fields& fields) {

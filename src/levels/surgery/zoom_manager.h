@@ -2,10 +2,13 @@
 // The two views of a canvas surgery level, the whole patient and the close-up: each switch
 // happens behind a short blackout, and the tray starts once the close-up has settled.
 
+#include <vector>
+
 #include "engine/component.h"
 
 namespace sw {
 
+class Image;
 class SurgeryTrayManager;
 
 class SurgeryZoomManager : public Component {
@@ -26,11 +29,19 @@ class SurgeryZoomManager : public Component {
   Ref<Object> myChar;
   Ref<Object> zoom_bg;
   Ref<Object> zoom_knee;
+  /// Parts of the whole-patient view that would show round the close-up (tools at work on her);
+  /// their pictures are hidden while it shows, and the parts go on working.
+  std::vector<Ref<Object>> hiddenInCloseUp;
   Ref<SurgeryTrayManager> _toolsManager;
 
  private:
   float zoom_scale_;
   float out_wait_;
+
+  void HideCharParts();
+  void ShowCharParts();
+
+  std::vector<Ref<Image>> hidden_;
 };
 
 /// The knee level: a tap on the knee opens the close-up once.

@@ -1,6 +1,6 @@
 #pragma once
 // While the tool on offer works on the patient, its empty tray fades away, and it shows again
-// when the tool may be taken again or goes home. Both tray managers keep one of these.
+// when the tool may be taken again or goes home. The sprite tray and the heart tray keep one.
 
 #include "engine/object.h"
 

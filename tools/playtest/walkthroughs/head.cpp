@@ -134,8 +134,7 @@ void WalkHead(Player& p) {
   p.Step("well-done");
   p.ExpectPref("head_played", 1);
   p.ExpectPref("LevelsPlayed", count.after());
-  p.Tap("WellDonePanel/Panel/Next");
-  p.UntilScene("LoadingScene", 5);
+  LeaveByNext(p, 0.2f, false);
   p.ExpectPref("gameplay_no", 3);
   // The stomach level comes next in the chain; until it is on the build list, the level list.
   UntilNextLevel(p, "Stomach");

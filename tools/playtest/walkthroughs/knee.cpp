@@ -220,8 +220,7 @@ void WalkKnee(Player& p) {
   p.Step("well-done");
   p.ExpectPref("knee_played", 1);
   p.ExpectPref("LevelsPlayed", count.after());
-  p.Tap("WellDonePanel/Panel/Next");
-  p.UntilScene("LoadingScene", 5);
+  LeaveByNext(p, 0.7f, true);
   // The blood test comes next in the chain; until it is on the build list, the level list.
   UntilNextLevel(p, "BloodCount");
 }

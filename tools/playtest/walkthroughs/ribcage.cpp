@@ -164,17 +164,17 @@ void WalkRibcage(Player& p) {
   Ref<Object> bandage(&p.Need("Bandage"));
   p.Until([&] { return bandage && bandage->parent() == tray.get(); }, 4, "the bandage to go home");
   ExpectClose(p, "the bandage's roll", p.now() - wrapped, 2);
-  p.Step("smiling");
   p.Until([&] { return tray && std::abs(tray->local_position.x) > 0.01f; }, 2, "the tray to leave");
   ExpectClose(p, "the bandage to the end of the level", p.now() - wrapped, 2.5f);
+  p.Wait(0.3f);
+  p.Step("smiling");  // the roll leaves with the tray
   p.Until([&] { return p.Find("WellDonePanel/Panel") != nullptr; }, 3, "the well-done panel");
   p.Wait(1);
   p.Step("well-done");
   if (!p.Find("FaceHappy")) throw PlayFailure("the patient does not smile at the end");
   p.ExpectPref("rib_played", 1);
   p.ExpectPref("LevelsPlayed", count.after());
-  p.Tap("WellDonePanel/Panel/Next");
-  p.UntilScene("LoadingScene", 5);
+  LeaveByNext(p, 0.7f, true);
   p.ExpectPref("gameplay_no", 5);
   // The eye level comes next in the chain; until it is on the build list, the level list.
   UntilNextLevel(p, "Eye");

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 
+#include "engine/button.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/sprite_renderer.h"
 #include "levels/surgery/tray_manager.h"
 
@@ -16,6 +19,29 @@ float FrameTime(Player& p) { return 1.f / static_cast<float>(p.options().fps); }
 void ExpectClose(Player& p, std::string_view what, float took, float seconds) {
   if (std::abs(took - seconds) > 2 * FrameTime(p) + 0.021f)
     throw PlayFailure(fmt::format("{} took {:.3f} s, not {:.3f} s", what, took, seconds));
+}
+
+void LeaveByNext(Player& p, float seconds, bool blackout) {
+  std::optional<float> pressed;
+  p.Need("WellDonePanel/Panel/Next").Get<Button>()->AddListener([&] {
+    if (!pressed) pressed = p.now();
+  });
+  p.Tap("WellDonePanel/Panel/Next");
+  bool dark = false;
+  p.Until(
+      [&] {
+        if (p.engine().scene_name() == "LoadingScene") return true;
+        const Object* fade = p.Find("ScreenFade/Fade");
+        const Image* image = fade ? fade->Get<Image>() : nullptr;
+        dark = dark || (image && image->enabled() && image->color().a > 0.5f);
+        return false;
+      },
+      5, "the loading scene");
+  if (!pressed) throw PlayFailure("the Next button took no press");
+  ExpectClose(p, "the press on Next to the loading scene", p.now() - *pressed, seconds);
+  if (dark != blackout)
+    throw PlayFailure(blackout ? "the level leaves without a blackout"
+                               : "the level leaves behind a blackout");
 }
 
 /// Waits until the tray starts out after a tool's work begun at `from`, and checks the time.

@@ -13,6 +13,9 @@ namespace sw {
 float FrameTime(Player& p);
 /// Fails unless `took` is `seconds`, give or take what the frames allow.
 void ExpectClose(Player& p, std::string_view what, float took, float seconds);
+/// Presses the well-done panel's Next and checks that the loading scene opens `seconds` after the
+/// press, behind a blackout or without one.
+void LeaveByNext(Player& p, float seconds, bool blackout);
 /// Waits until the tray starts out after a tool's work begun at `from`, and checks the time.
 void ExpectHandBack(Player& p, std::string_view what, float from, float seconds);
 /// The index of the tool that a canvas level's tray is serving.

@@ -26,6 +26,8 @@ void SetBox(Object& object, bool enabled) {
 
 const char* kArmed = "MoveToolTag";
 const std::string kLocked(Object::kUntagged);
+// Degrees the pouring bottle's picture turns beyond the bottle's landing angle.
+constexpr float kPourTilt = 75;
 
 }  // namespace
 
@@ -275,7 +277,11 @@ void G2_D_Tweezer::OnTriggerEnter(Collider& other) {
   other.set_enabled(false);
   SetImage(moving_tool.get(), false);
   tweezer_closed->SetActive(true);
-  LandOn(other.object(), {.position = Vec3{-20, -100, 0}, .time = 0.1f, .ease = Ease::kLinear});
+  LandOn(other.object(), {.position = Vec3{-20, -100, 0},
+                          .time = 0.1f,
+                          .delay = 0.2f,
+                          .ease = Ease::kLinear,
+                          .from = Vec3{-20, -90, 0}});
   forParticles.Reset(bone->parent());
   bone->SetParent(tweezer_closed.get());
   bone->local_position.z = 0;
@@ -541,12 +547,15 @@ void G2_D_Medicine::OnTriggerEnter(Collider& other) {
 
 Routine G2_D_Medicine::MedicineAnimation(Ref<Object> stain) {
   SoundController::Do(Sound::PlayPyodineSound);
+  // The bottle in the hand tips on over its landing angle until its mouth points at the cut.
+  if (moving_tool) RotateTo(*moving_tool, {.z = kPourTilt, .time = 0.25f, .local = true});
   co_await Seconds(0.25f);
   medicinePartices->Play();
   if (stain)
     ScaleTo(*stain, {.scale = Vec3{1, 1, 1}, .time = 0.8f, .ease = Ease::kLinear, .local = true});
   co_await Seconds(1);
   medicinePartices->Stop();
+  if (moving_tool) RotateTo(*moving_tool, {.z = 0, .time = 0.2f, .local = true});
   co_await Seconds(0.2f);
   GoHome(0.3f);
   PutCap(true);

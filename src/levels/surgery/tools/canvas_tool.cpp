@@ -87,8 +87,15 @@ void CanvasTool::LandOn(Object& target, const CanvasPose& pose) {
   held_ = false;
   Unlink();
   object().SetParent(&target);
-  MoveTo(object(),
-         {.position = pose.position, .time = pose.time, .ease = pose.ease, .local = true});
+  if (pose.from) {
+    object().local_position.x = pose.from->x;
+    object().local_position.y = pose.from->y;
+  }
+  MoveTo(object(), {.position = pose.position,
+                    .time = pose.time,
+                    .delay = pose.delay,
+                    .ease = pose.ease,
+                    .local = true});
   if (pose.angle)
     RotateTo(object(),
              {.z = *pose.angle, .time = pose.time, .ease = pose.ease, .local = !pose.world_angle});
@@ -109,7 +116,6 @@ void CanvasTool::HandBack(float delay) {
   // A tool that the tray brings twice hands back once for each time; never twice for one.
   if (tray->tool_no == handed_back_at_) return;
   handed_back_at_ = tray->tool_no;
-  tray->ShowTray();
   if (endsLevel) {
     tray->After(delay, &SurgeryTrayManager::GameplayEnd);
   } else {

@@ -19,12 +19,15 @@ class SurgeryTrayManager;
 struct CanvasPose {
   Vec3 position{0, 0, 0};
   float time = 0.25f;
+  float delay = 0;
   /// A turn to this z angle, when given; world angles only where a tool says so.
   std::optional<float> angle{};
   Ease ease = Ease::kOutExpo;
   bool world_angle = false;
   /// The hints shown at the press stay up (tools that go on to further spots).
   bool keep_hints = false;
+  /// Set at once on landing (x and y), before the glide to `position`.
+  std::optional<Vec3> from{};
 };
 
 /// A tool on the canvas tray. Each named tool derives from it and adds only its own steps.

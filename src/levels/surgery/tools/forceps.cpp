@@ -1,6 +1,7 @@
 #include "levels/surgery/tools/forceps.h"
 
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/input.h"
 #include "engine/tween.h"
 #include "engine/view.h"
@@ -65,6 +66,20 @@ void G1_D_Forcep::ChangeImages() {
   current().SetActive(false);
 }
 
+// The tray's picture shows what is left on it: after the first half the second alone, upright,
+// and after the second nothing.
+void G1_D_Forcep::HalfLanded(bool first) {
+  if (!tray_img) return;
+  if (!first) {
+    tray_img->set_enabled(false);
+    return;
+  }
+  if (const Image* half = current().Get<Image>()) {
+    tray_img->sprite = half->sprite;
+    tray_img->preserve_aspect = true;
+  }
+}
+
 // ---- the halves ----
 
 void CanvasForcepHalf::Describe(Fields& fields) {
@@ -87,6 +102,7 @@ void CanvasForcepHalf::OnTriggerEnter(Collider& other) {
   if ((!first && !second) || !_forcep || !_forcep->held()) return;
   if (second) tray_forcep->set_tag(std::string(Object::kUntagged));
   _forcep->hasRightCollided = true;
+  _forcep->HalfLanded(first);
   if (auto* own_box = object().Get<BoxCollider>()) own_box->set_enabled(false);
   other.set_enabled(false);
   StopTweens(object());

@@ -22,6 +22,8 @@ class G1_D_Forcep : public Component {
   void Drag();
   void EndDrag();
   void ChangeImages();
+  /// A half has landed: the tray's picture loses it.
+  void HalfLanded(bool first);
 
   bool hasRightCollided = false;
   /// The half in the player's hand; a half gliding home is not.
