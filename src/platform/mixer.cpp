@@ -67,8 +67,20 @@ int Mixer::Load(const std::string& file, float& length) {
   }
   // The same length as the silent stand-in gives, so that timing never depends on the device.
   length = ReadOggLength(file).value_or(DecodedLength(*chunk));
+  const auto free_slot = std::find(chunks_.begin(), chunks_.end(), nullptr);
+  if (free_slot != chunks_.end()) {
+    *free_slot = chunk;
+    return static_cast<int>(free_slot - chunks_.begin());
+  }
   chunks_.push_back(chunk);
   return static_cast<int>(chunks_.size()) - 1;
+}
+
+void Mixer::Unload(int sound) {
+  if (sound < 0 || sound >= static_cast<int>(chunks_.size()) || !chunks_[sound]) return;
+  // SDL_mixer halts the channels that play it first.
+  Mix_FreeChunk(chunks_[sound]);
+  chunks_[sound] = nullptr;
 }
 
 int Mixer::FreeChannel() {
@@ -82,7 +94,7 @@ int Mixer::FreeChannel() {
 }
 
 int Mixer::Play(int sound, float volume, bool loop) {
-  if (sound < 0 || sound >= static_cast<int>(chunks_.size())) return -1;
+  if (sound < 0 || sound >= static_cast<int>(chunks_.size()) || !chunks_[sound]) return -1;
   const int channel = FreeChannel();
   if (channel < 0) return -1;
   // The volume is set first, so that no sample goes out at the channel's previous one.

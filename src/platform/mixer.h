@@ -23,6 +23,7 @@ class Mixer : public AudioBackend {
   Mixer& operator=(const Mixer&) = delete;
 
   int Load(const std::string& file, float& length) override;
+  void Unload(int sound) override;
   int Play(int sound, float volume, bool loop) override;
   void Stop(int voice) override;
   bool Playing(int voice) const override;
@@ -37,7 +38,7 @@ class Mixer : public AudioBackend {
   int ChannelOf(int voice) const;
   int FreeChannel();
 
-  std::vector<Mix_Chunk*> chunks_;  // by sound id
+  std::vector<Mix_Chunk*> chunks_;  // by sound id; null once unloaded
   std::vector<int> channel_voice_;  // the voice each channel was last given
   std::map<int, int> voice_channel_;
   int next_voice_ = 0;
