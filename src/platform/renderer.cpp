@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -133,8 +135,11 @@ Pixels Unpremultiplied(const Pixels& pixels) {
 
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer), blend_mode_(PremultipliedBlend()), premultiplied_(true) {
-  // Pictures are decoded on several threads: the decoder is set up once, here.
+  // Pictures are decoded on several threads: the decoder is set up once, here. Their pixels
+  // are large and short-lived: with a fixed threshold the allocator maps each one on its own
+  // and gives it back when freed, instead of keeping it in a pool of the thread that decoded it.
   IMG_Init(IMG_INIT_PNG);
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   if (SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blend_mode_)) != 0) {
     // SDL's software renderer has no custom blend modes: edges of pictures come out darker.
     log::Warn("this renderer cannot blend premultiplied colours ({}); edges will look dark",
@@ -172,7 +177,9 @@ void Renderer::FinishLoading() {
     Rect part;
     bool read = false;
   };
+  const auto started = std::chrono::steady_clock::now();
   std::vector<Decoded> decoded(pending_.size());
+  double kept_bytes = 0;
   std::mutex mutex;
   std::condition_variable ready_changed;
   std::deque<std::size_t> ready;
@@ -207,9 +214,14 @@ void Renderer::FinishLoading() {
       log::Error("cannot read the picture {}: {}", pending_[i].file, SDL_GetError());
     } else if (SDL_Texture* texture = Upload(d.pixels)) {
       textures_[id] = {texture, d.part};
+      kept_bytes += static_cast<double>(d.pixels.rgba.size());
     }
     d.pixels = {};
   }
+  const auto took = std::chrono::steady_clock::now() - started;
+  log::Info("{} pictures decoded in {} ms, {:.1f} MiB of them kept", pending_.size(),
+            std::chrono::duration_cast<std::chrono::milliseconds>(took).count(),
+            kept_bytes / (1 << 20));
   pending_.clear();
 }
 
