@@ -46,7 +46,7 @@ trap 'exit 1' INT TERM
 
 rows=()
 row() {  # WHAT FIGURE TARGET MET
-  rows+=("$(printf '| %-58s | %-30s | %-14s | %-4s |' "$1" "$2" "$3" "$4")")
+  rows+=("$(printf '| %-62s | %-30s | %-12s | %-4s |' "$1" "$2" "$3" "$4")")
   echo "bench: $1: $2" >&2
 }
 verdict() { awk -v a="$1" -v b="$2" -v op="$3" 'BEGIN { ok = op == "<=" ? a <= b : a >= b; print ok ? "yes" : "NO" }'; }
@@ -175,7 +175,7 @@ if ((clean_build)); then
 fi
 
 echo "Sunny Ward against its targets, on $(nproc) cores ($(uname -m)), load $(cut -d' ' -f1-3 /proc/loadavg):"
-printf '| %-58s | %-30s | %-14s | %-4s |\n' what measured target met
-printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..60})" "$(printf -- '-%.0s' {1..32})" \
-  "$(printf -- '-%.0s' {1..16})" "$(printf -- '-%.0s' {1..6})"
+printf '| %-62s | %-30s | %-12s | %-4s |\n' what measured target met
+printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..64})" "$(printf -- '-%.0s' {1..32})" \
+  "$(printf -- '-%.0s' {1..14})" "$(printf -- '-%.0s' {1..6})"
 printf '%s\n' "${rows[@]}"
