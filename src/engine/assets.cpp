@@ -13,6 +13,8 @@ Assets::Assets(std::string root, TextureSource& textures, AudioBackend& audio)
 Assets::~Assets() {
   for (auto& [path, sprite] : sprites_)
     if (sprite->texture >= 0) textures_.Unload(sprite->texture);
+  for (auto& [path, clip] : clips_)
+    if (clip->sound >= 0) audio_.Unload(clip->sound);
 }
 
 std::string Assets::File(std::string_view relative) const {
@@ -62,6 +64,15 @@ void Assets::ReleaseUnused() {
     if (entry.second->texture >= 0) textures_.Unload(entry.second->texture);
     return true;
   });
+  std::erase_if(clips_, [this](auto& entry) {
+    if (entry.second.use_count() > 1) return false;
+    if (entry.second->sound >= 0) audio_.Unload(entry.second->sound);
+    return true;
+  });
+  double megabytes = 0;
+  for (const auto& [path, sprite] : sprites_) megabytes += sprite->size_px.x * sprite->size_px.y;
+  log::Info("assets held: {} pictures ({:.1f} MiB), {} sounds", sprites_.size(),
+            megabytes * 4 / (1 << 20), clips_.size());
 }
 
 namespace data {

@@ -47,6 +47,8 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   /// Loads an Ogg file; returns a sound id >= 0 and its length, or -1.
   virtual int Load(const std::string& file, float& length) = 0;
+  /// Frees a sound, stopping any voice that plays it.
+  virtual void Unload(int sound) = 0;
   /// Starts a sound on a new voice and returns the voice id (-1 when it could not).
   virtual int Play(int sound, float volume, bool loop) = 0;
   virtual void Stop(int voice) = 0;
@@ -71,8 +73,10 @@ class Assets {
   Sprite LoadSprite(std::string_view path);
   /// The sound at audio/<path>.ogg.
   AudioClip LoadClip(std::string_view path);
-  /// Frees every picture that nothing holds any more (after a scene change).
+  /// Frees every picture and sound that nothing holds any more (after a scene change).
   void ReleaseUnused();
+  int pictures_held() const { return static_cast<int>(sprites_.size()); }
+  int sounds_held() const { return static_cast<int>(clips_.size()); }
 
   TextureSource& textures() { return textures_; }
   AudioBackend& audio() { return audio_; }

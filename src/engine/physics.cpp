@@ -125,6 +125,7 @@ struct Physics::World {
   struct Contact {
     bool trigger = true;
     Ref<Collider> a, b;
+    Ref<Rigidbody> body_a, body_b;  // the bodies each collider reported to when found
     std::uint64_t id_a = 0, id_b = 0;
     Vec2 normal{0, 0};  // from a towards b
     std::array<Vec2, 2> points{};
@@ -375,11 +376,14 @@ struct Physics::World {
     }
   }
 
-  static Contact MakeContact(bool trigger, Collider& a, Collider& b) {
+  static Contact MakeContact(bool trigger, Collider& a, Collider& b, Rigidbody* body_a,
+                             Rigidbody* body_b) {
     Contact contact;
     contact.trigger = trigger;
     contact.a = &a;
     contact.b = &b;
+    contact.body_a = body_a;
+    contact.body_b = body_b;
     contact.id_a = a.contact_id();
     contact.id_b = b.contact_id();
     return contact;
@@ -388,6 +392,7 @@ struct Physics::World {
   static void Order(Contact& c) {
     if (c.id_a < c.id_b) return;
     std::swap(c.a, c.b);
+    std::swap(c.body_a, c.body_b);
     std::swap(c.id_a, c.id_b);
     std::swap(c.velocity_a, c.velocity_b);
     c.normal = -c.normal;
@@ -415,7 +420,7 @@ struct Physics::World {
         if (a.body ? a.body == b.body : !b.body && &a.collider->object() == &b.collider->object())
           continue;
         if (!BoxesOverlap(a.bounds, b.bounds) || !a.pieces.Touches(b.pieces)) continue;
-        Contact contact = MakeContact(true, *a.collider, *b.collider);
+        Contact contact = MakeContact(true, *a.collider, *b.collider, a.body, b.body);
         Order(contact);
         found.push_back(std::move(contact));
       }
@@ -431,7 +436,7 @@ struct Physics::World {
       Collider* a = ea->collider.get();
       Collider* b = eb->collider.get();
       if (!a || !b || a == b) continue;
-      Contact contact = MakeContact(false, *a, *b);
+      Contact contact = MakeContact(false, *a, *b, a->attached_body(), b->attached_body());
       b2WorldManifold manifold;
       k->GetWorldManifold(&manifold);
       contact.normal = FromB2(manifold.normal);
@@ -475,9 +480,15 @@ struct Physics::World {
     if (!StillOn(c, phase) || (phase != Phase::kEnter && !told)) return;
     told = true;
     Collider& own = side_a ? *c.a : *c.b;
+    Collider& other_side = side_a ? *c.b : *c.a;
+    // The bodies as this step found them; an exit is told to those of the moment.
+    const bool found_now = phase != Phase::kExit;
+    Rigidbody* own_body = found_now ? (side_a ? c.body_a : c.body_b).get() : own.attached_body();
+    const Ref<Rigidbody> other_body =
+        found_now ? (side_a ? c.body_b : c.body_a) : Ref<Rigidbody>(other_side.attached_body());
     std::vector<Ref<Object>> receivers{&own.object()};
-    if (Rigidbody* body = own.attached_body(); body && &body->object() != &own.object())
-      receivers.emplace_back(&body->object());
+    if (own_body && &own_body->object() != &own.object())
+      receivers.emplace_back(&own_body->object());
     for (const Ref<Object>& receiver : receivers) {
       std::vector<Ref<Component>> parts;
       if (receiver) {
@@ -490,7 +501,7 @@ struct Physics::World {
         Collider& other = side_a ? *c.b : *c.a;
         Collision collision;
         collision.collider = &other;
-        collision.rigidbody = other.attached_body();
+        collision.rigidbody = other_body.get();
         collision.own_collider = &mine;
         collision.normal = side_a ? -c.normal : c.normal;
         collision.points = c.points;

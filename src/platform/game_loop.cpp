@@ -2,12 +2,19 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "engine/engine.h"
 #include "engine/http.h"
+#include "engine/log.h"
 #include "engine/view.h"
 #include "platform/window.h"
 
 namespace sw {
+namespace {
+// Set while the program starts, before main: how long start-up takes is timed from here.
+const auto launched = std::chrono::steady_clock::now();
+}  // namespace
 
 void DrawFrame(Engine& engine, Renderer& renderer, DrawList& frame) {
   engine.view().SetWindowSize(renderer.output_size());
@@ -43,6 +50,12 @@ bool GameLoop::RunFrame() {
   if (engine_.quit_requested()) return false;
   DrawFrame(engine_, window_.renderer(), frame_);
   window_.renderer().Present();
+  if (!presented_) {
+    presented_ = true;
+    const auto since = std::chrono::steady_clock::now() - launched;
+    log::Info("first frame after {} ms",
+              std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+  }
   return true;
 }
 

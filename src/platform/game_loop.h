@@ -40,6 +40,7 @@ class GameLoop {
   FramePacer pacer_;
   DrawList frame_;
   HttpClient* http_ = nullptr;
+  bool presented_ = false;
 };
 
 }  // namespace sw

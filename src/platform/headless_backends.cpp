@@ -20,15 +20,20 @@ int SilentAudio::Load(const std::string& file, float& length) {
   const auto seconds = ReadOggLength(file);
   if (!seconds) return -1;
   length = *seconds;
-  const int sound = static_cast<int>(lengths_.size());
+  const int sound = next_sound_++;
   lengths_[sound] = length;
   return sound;
+}
+
+void SilentAudio::Unload(int sound) {
+  lengths_.erase(sound);
+  std::erase_if(voices_, [sound](const auto& entry) { return entry.second.sound == sound; });
 }
 
 int SilentAudio::Play(int sound, float, bool loop) {
   auto it = lengths_.find(sound);
   if (it == lengths_.end()) return -1;
-  voices_[next_voice_] = {it->second, loop};
+  voices_[next_voice_] = {it->second, loop, sound};
   return next_voice_++;
 }
 

@@ -27,6 +27,7 @@ class SizeOnlyTextures : public TextureSource {
 class SilentAudio : public AudioBackend {
  public:
   int Load(const std::string& file, float& length) override;
+  void Unload(int sound) override;
   int Play(int sound, float volume, bool loop) override;
   void Stop(int voice) override;
   bool Playing(int voice) const override;
@@ -38,9 +39,11 @@ class SilentAudio : public AudioBackend {
   struct Voice {
     float left;  // seconds
     bool loop;
+    int sound;
   };
   std::map<int, float> lengths_;  // by sound id
   std::map<int, Voice> voices_;
+  int next_sound_ = 0;
   int next_voice_ = 0;
 };
 

@@ -60,15 +60,41 @@ Mixer::~Mixer() {
 }
 
 int Mixer::Load(const std::string& file, float& length) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk) {
-    log::Warn("cannot read the sound {}: {}", file, Mix_GetError());
-    return -1;
-  }
   // The same length as the silent stand-in gives, so that timing never depends on the device.
-  length = ReadOggLength(file).value_or(DecodedLength(*chunk));
+  if (const auto seconds = ReadOggLength(file)) {
+    length = *seconds;
+    const int sound = NewSound(nullptr);
+    pending_[sound] = file;
+    return sound;
+  }
+  Mix_Chunk* chunk = Decode(file);
+  if (!chunk) return -1;
+  length = DecodedLength(*chunk);
+  return NewSound(chunk);
+}
+
+Mix_Chunk* Mixer::Decode(const std::string& file) {
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (!chunk) log::Warn("cannot read the sound {}: {}", file, Mix_GetError());
+  return chunk;
+}
+
+int Mixer::NewSound(Mix_Chunk* chunk) {
+  for (std::size_t i = 0; i < chunks_.size(); ++i)
+    if (!chunks_[i] && !pending_.contains(static_cast<int>(i))) {
+      chunks_[i] = chunk;
+      return static_cast<int>(i);
+    }
   chunks_.push_back(chunk);
   return static_cast<int>(chunks_.size()) - 1;
+}
+
+void Mixer::Unload(int sound) {
+  pending_.erase(sound);
+  if (sound < 0 || sound >= static_cast<int>(chunks_.size()) || !chunks_[sound]) return;
+  // SDL_mixer halts the channels that play it first.
+  Mix_FreeChunk(chunks_[sound]);
+  chunks_[sound] = nullptr;
 }
 
 int Mixer::FreeChannel() {
@@ -82,7 +108,13 @@ int Mixer::FreeChannel() {
 }
 
 int Mixer::Play(int sound, float volume, bool loop) {
-  if (sound < 0 || sound >= static_cast<int>(chunks_.size())) return -1;
+  // Most of the sounds a scene holds are never played in a visit to it: each is decoded when
+  // it is first played.
+  if (auto it = pending_.find(sound); it != pending_.end()) {
+    chunks_[sound] = Decode(it->second);
+    pending_.erase(it);
+  }
+  if (sound < 0 || sound >= static_cast<int>(chunks_.size()) || !chunks_[sound]) return -1;
   const int channel = FreeChannel();
   if (channel < 0) return -1;
   // The volume is set first, so that no sample goes out at the channel's previous one.

@@ -22,7 +22,9 @@ class Mixer : public AudioBackend {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
+  /// Reads a sound's length at once; the sound is decoded when first played.
   int Load(const std::string& file, float& length) override;
+  void Unload(int sound) override;
   int Play(int sound, float volume, bool loop) override;
   void Stop(int voice) override;
   bool Playing(int voice) const override;
@@ -36,9 +38,12 @@ class Mixer : public AudioBackend {
   /// The channel that `voice` plays on, or -1 once the channel has gone to another voice.
   int ChannelOf(int voice) const;
   int FreeChannel();
+  int NewSound(Mix_Chunk* chunk);
+  static Mix_Chunk* Decode(const std::string& file);
 
-  std::vector<Mix_Chunk*> chunks_;  // by sound id
-  std::vector<int> channel_voice_;  // the voice each channel was last given
+  std::vector<Mix_Chunk*> chunks_;      // by sound id; null once unloaded or while pending
+  std::map<int, std::string> pending_;  // the files of sounds not decoded yet
+  std::vector<int> channel_voice_;      // the voice each channel was last given
   std::map<int, int> voice_channel_;
   int next_voice_ = 0;
 };

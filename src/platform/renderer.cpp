@@ -2,11 +2,20 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <glm/common.hpp>
+#include <mutex>
+#include <thread>
 
 #include "engine/log.h"
+#include "platform/media_headers.h"
 
 namespace sw {
 namespace {
@@ -51,6 +60,64 @@ bool ReadPicture(const std::string& file, Pixels& pixels) {
   return true;
 }
 
+// Cuts a picture down to what is not transparent, with a transparent pixel round it so that
+// smooth filtering at its edges stays as it was; returns that part as a fraction of the picture.
+// Pictures are drawn over their whole size, and most of it is often clear: the part alone takes
+// less memory and less drawing.
+Rect Trim(Pixels& pixels) {
+  const int w = pixels.width, h = pixels.height;
+  int left = w, right = -1, top = h, bottom = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (pixels.rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3] != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (right < 0) {  // nothing shows: one clear pixel, and no part of it is drawn
+    pixels = {1, 1, std::vector<unsigned char>(4, 0)};
+    return {};
+  }
+  left = std::max(left - 1, 0);
+  top = std::max(top - 1, 0);
+  right = std::min(right + 1, w - 1);
+  bottom = std::min(bottom + 1, h - 1);
+  const int cw = right - left + 1, ch = bottom - top + 1;
+  const Rect part{{static_cast<float>(left) / w, static_cast<float>(top) / h},
+                  {static_cast<float>(cw) / w, static_cast<float>(ch) / h}};
+  if (static_cast<double>(cw) * ch > 0.9 * w * h) return {{0, 0}, {1, 1}};
+  Pixels cropped{cw, ch, std::vector<unsigned char>(static_cast<std::size_t>(cw) * ch * 4)};
+  for (int y = 0; y < ch; ++y)
+    std::copy_n(pixels.rgba.begin() + (static_cast<std::size_t>(top + y) * w + left) * 4, cw * 4,
+                cropped.rgba.begin() + static_cast<std::size_t>(y) * cw * 4);
+  pixels = std::move(cropped);
+  return part;
+}
+
+DrawVertex Between(const DrawVertex& a, const DrawVertex& b, float t) {
+  const auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  const Color color{mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                    mix(a.color.a, b.color.a)};
+  return {a.position + (b.position - a.position) * t, color, a.uv + (b.uv - a.uv) * t};
+}
+
+// Cuts a polygon to the side of a line u = bound (axis 0) or v = bound (axis 1): the side
+// above it when `above`. Attributes run linearly along each edge, as they do across a triangle.
+int CutPolygon(const DrawVertex* in, int count, DrawVertex* out, int axis, float bound,
+               bool above) {
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    const DrawVertex& a = in[i];
+    const DrawVertex& b = in[(i + 1) % count];
+    const float da = above ? a.uv[axis] - bound : bound - a.uv[axis];
+    const float db = above ? b.uv[axis] - bound : bound - b.uv[axis];
+    if (da >= 0) out[kept++] = a;
+    if ((da >= 0) != (db >= 0)) out[kept++] = Between(a, b, da / (da - db));
+  }
+  return kept;
+}
+
 // Back to straight alpha, for renderers that blend only that way.
 Pixels Unpremultiplied(const Pixels& pixels) {
   Pixels straight = pixels;
@@ -68,6 +135,11 @@ Pixels Unpremultiplied(const Pixels& pixels) {
 
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer), blend_mode_(PremultipliedBlend()), premultiplied_(true) {
+  // Pictures are decoded on several threads: the decoder is set up once, here. Their pixels
+  // are large and short-lived: with a fixed threshold the allocator maps each one on its own
+  // and gives it back when freed, instead of keeping it in a pool of the thread that decoded it.
+  IMG_Init(IMG_INIT_PNG);
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   if (SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blend_mode_)) != 0) {
     // SDL's software renderer has no custom blend modes: edges of pictures come out darker.
     log::Warn("this renderer cannot blend premultiplied colours ({}); edges will look dark",
@@ -79,37 +151,101 @@ Renderer::Renderer(SDL_Renderer* renderer)
 }
 
 Renderer::~Renderer() {
-  for (SDL_Texture* texture : textures_)
-    if (texture) SDL_DestroyTexture(texture);
+  for (const Texture& texture : textures_)
+    if (texture.sdl) SDL_DestroyTexture(texture.sdl);
 }
 
 int Renderer::Load(const std::string& file, Vec2& size_px) {
-  Pixels pixels;
-  if (!ReadPicture(file, pixels)) {
-    log::Warn("cannot read the picture {}: {}", file, SDL_GetError());
+  const auto size = ReadPngSize(file);
+  if (!size) {
+    log::Warn("cannot read the picture {}", file);
     return -1;
   }
-  Premultiply(pixels);
-  const int texture = AddTexture(pixels);
-  if (texture >= 0) size_px = {pixels.width, pixels.height};
-  return texture;
+  size_px = *size;
+  const int id = NewId({});
+  textures_[id].pending = true;
+  pending_.push_back({id, file});
+  return id;
+}
+
+void Renderer::FinishLoading() {
+  if (pending_.empty()) return;
+  // Pictures are decoded side by side; each is made a texture here, on the renderer's thread,
+  // as soon as it is ready, so that few decoded pictures wait at once.
+  struct Decoded {
+    Pixels pixels;
+    Rect part;
+    bool read = false;
+  };
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<Decoded> decoded(pending_.size());
+  double kept_bytes = 0;
+  std::mutex mutex;
+  std::condition_variable ready_changed;
+  std::deque<std::size_t> ready;
+  std::atomic<std::size_t> next{0};
+  const auto decode = [&] {
+    for (std::size_t i = next++; i < pending_.size(); i = next++) {
+      Decoded& d = decoded[i];
+      d.read = ReadPicture(pending_[i].file, d.pixels);
+      if (d.read) {
+        d.part = Trim(d.pixels);
+        Premultiply(d.pixels);
+        if (!premultiplied_) d.pixels = Unpremultiplied(d.pixels);
+      }
+      const std::lock_guard lock(mutex);
+      ready.push_back(i);
+      ready_changed.notify_one();
+    }
+  };
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::jthread> workers;
+  for (std::size_t t = 0; t < std::min(cores, pending_.size()); ++t) workers.emplace_back(decode);
+  for (std::size_t done = 0; done < pending_.size(); ++done) {
+    std::unique_lock lock(mutex);
+    ready_changed.wait(lock, [&] { return !ready.empty(); });
+    const std::size_t i = ready.front();
+    ready.pop_front();
+    lock.unlock();
+    Decoded& d = decoded[i];
+    const int id = pending_[i].texture;
+    textures_[id].pending = false;
+    if (!d.read) {
+      log::Error("cannot read the picture {}: {}", pending_[i].file, SDL_GetError());
+    } else if (SDL_Texture* texture = Upload(d.pixels)) {
+      textures_[id] = {texture, d.part};
+      kept_bytes += static_cast<double>(d.pixels.rgba.size());
+    }
+    d.pixels = {};
+  }
+  const auto took = std::chrono::steady_clock::now() - started;
+  log::Info("{} pictures decoded in {} ms, {:.1f} MiB of them kept", pending_.size(),
+            std::chrono::duration_cast<std::chrono::milliseconds>(took).count(),
+            kept_bytes / (1 << 20));
+  pending_.clear();
 }
 
 int Renderer::AddTexture(const Pixels& premultiplied) {
-  return premultiplied_ ? Upload(premultiplied) : Upload(Unpremultiplied(premultiplied));
+  SDL_Texture* texture =
+      premultiplied_ ? Upload(premultiplied) : Upload(Unpremultiplied(premultiplied));
+  return texture ? NewId({texture}) : -1;
 }
 
-int Renderer::Upload(const Pixels& pixels) {
+SDL_Texture* Renderer::Upload(const Pixels& pixels) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4) != 0) {
     log::Error("cannot make a {}x{} texture: {}", pixels.width, pixels.height, SDL_GetError());
     if (texture) SDL_DestroyTexture(texture);
-    return -1;
+    return nullptr;
   }
   SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blend_mode_));
   // Pictures are made at 1.5 times their design size and mostly drawn smaller.
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+int Renderer::NewId(const Texture& texture) {
   if (free_ids_.empty()) {
     textures_.push_back(texture);
     return static_cast<int>(textures_.size()) - 1;
@@ -121,10 +257,36 @@ int Renderer::Upload(const Pixels& pixels) {
 }
 
 void Renderer::Unload(int texture) {
-  if (texture < 0 || texture >= static_cast<int>(textures_.size()) || !textures_[texture]) return;
-  SDL_DestroyTexture(textures_[texture]);
-  textures_[texture] = nullptr;
+  if (texture < 0 || texture >= static_cast<int>(textures_.size())) return;
+  Texture& t = textures_[texture];
+  if (!t.sdl && !t.pending) return;
+  if (t.sdl) SDL_DestroyTexture(t.sdl);
+  std::erase_if(pending_, [texture](const PendingPicture& p) { return p.texture == texture; });
+  t = {};
   free_ids_.push_back(texture);
+}
+
+void Renderer::AddTrimmed(const DrawList& list, const DrawCommand& command, Rect part) {
+  if (part.size.x <= 0 || part.size.y <= 0) return;  // a picture with nothing to show
+  const Vec2 lo = part.min, hi = part.max();
+  for (int i = command.first_index; i + 2 < command.first_index + command.index_count; i += 3) {
+    DrawVertex polygon[9], cut[9];
+    for (int k = 0; k < 3; ++k) polygon[k] = list.vertices[list.indices[i + k]];
+    int count = CutPolygon(polygon, 3, cut, 0, lo.x, true);
+    count = CutPolygon(cut, count, polygon, 0, hi.x, false);
+    count = CutPolygon(polygon, count, cut, 1, lo.y, true);
+    count = CutPolygon(cut, count, polygon, 1, hi.y, false);
+    if (count < 3) continue;
+    const int base = static_cast<int>(vertices_.size());
+    for (int k = 0; k < count; ++k) {
+      DrawVertex v = polygon[k];
+      // SDL refuses coordinates outside 0..1, also those off by a rounding error.
+      v.uv = glm::clamp((v.uv - lo) / part.size, Vec2(0), Vec2(1));
+      vertices_.push_back(v);
+    }
+    for (int k = 1; k + 1 < count; ++k)
+      indices_.insert(indices_.end(), {base, base + k, base + k + 1});
+  }
 }
 
 Vec2 Renderer::output_size() const {
@@ -134,6 +296,7 @@ Vec2 Renderer::output_size() const {
 }
 
 void Renderer::Draw(const DrawList& list) {
+  FinishLoading();
   const Color& clear = list.clear;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
@@ -141,9 +304,38 @@ void Renderer::Draw(const DrawList& list) {
   SDL_RenderClear(renderer_);
   if (list.vertices.empty()) return;
 
-  colors_.resize(list.vertices.size() * 4);
-  for (std::size_t i = 0; i < list.vertices.size(); ++i) {
-    const Color& c = list.vertices[i].color;
+  // Pictures cut down to their visible part have their triangles cut to match.
+  vertices_ = list.vertices;
+  indices_.clear();
+  struct Batch {
+    SDL_Texture* texture;
+    int first, count;
+    Rect clip;
+  };
+  std::vector<Batch> batches;
+  for (const DrawCommand& command : list.commands) {
+    SDL_Texture* texture = nullptr;
+    const int first = static_cast<int>(indices_.size());
+    if (command.texture >= 0) {
+      if (command.texture >= static_cast<int>(textures_.size())) continue;
+      const Texture& t = textures_[command.texture];
+      if (!t.sdl) continue;
+      texture = t.sdl;
+      if (t.part.size != Vec2(1, 1)) {
+        AddTrimmed(list, command, t.part);
+        batches.push_back(
+            {texture, first, static_cast<int>(indices_.size()) - first, command.clip});
+        continue;
+      }
+    }
+    indices_.insert(indices_.end(), list.indices.begin() + command.first_index,
+                    list.indices.begin() + command.first_index + command.index_count);
+    batches.push_back({texture, first, command.index_count, command.clip});
+  }
+
+  colors_.resize(vertices_.size() * 4);
+  for (std::size_t i = 0; i < vertices_.size(); ++i) {
+    const Color& c = vertices_[i].color;
     unsigned char* out = &colors_[i * 4];
     // Without custom blend modes the colour goes back to straight alpha for SDL's own blending.
     const float unmultiply = premultiplied_ || c.a <= 0 ? 1.f : 1.f / c.a;
@@ -152,30 +344,25 @@ void Renderer::Draw(const DrawList& list) {
     out[2] = ToByte(c.b * unmultiply);
     out[3] = ToByte(c.a);
   }
-  const float* xy = &list.vertices[0].position.x;
-  const float* uv = &list.vertices[0].uv.x;
+  if (vertices_.empty()) return;
+  const float* xy = &vertices_[0].position.x;
+  const float* uv = &vertices_[0].uv.x;
   const auto* colors = reinterpret_cast<const SDL_Color*>(colors_.data());
-  const int vertex_count = static_cast<int>(list.vertices.size());
-  for (const DrawCommand& command : list.commands) {
-    SDL_Texture* texture = nullptr;
-    if (command.texture >= 0) {
-      if (command.texture >= static_cast<int>(textures_.size())) continue;
-      texture = textures_[command.texture];
-      if (!texture) continue;
-    }
-    if (command.clip.size.x > 0 && command.clip.size.y > 0) {
-      const int left = static_cast<int>(std::floor(command.clip.min.x));
-      const int top = static_cast<int>(std::floor(command.clip.min.y));
-      const SDL_Rect clip{left, top, static_cast<int>(std::ceil(command.clip.max().x)) - left,
-                          static_cast<int>(std::ceil(command.clip.max().y)) - top};
+  const int vertex_count = static_cast<int>(vertices_.size());
+  for (const Batch& batch : batches) {
+    if (batch.count == 0) continue;
+    if (batch.clip.size.x > 0 && batch.clip.size.y > 0) {
+      const int left = static_cast<int>(std::floor(batch.clip.min.x));
+      const int top = static_cast<int>(std::floor(batch.clip.min.y));
+      const SDL_Rect clip{left, top, static_cast<int>(std::ceil(batch.clip.max().x)) - left,
+                          static_cast<int>(std::ceil(batch.clip.max().y)) - top};
       SDL_RenderSetClipRect(renderer_, &clip);
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    SDL_RenderGeometryRaw(renderer_, texture, xy, sizeof(DrawVertex), colors, sizeof(SDL_Color), uv,
-                          sizeof(DrawVertex), vertex_count,
-                          list.indices.data() + command.first_index, command.index_count,
-                          sizeof(int));
+    SDL_RenderGeometryRaw(renderer_, batch.texture, xy, sizeof(DrawVertex), colors,
+                          sizeof(SDL_Color), uv, sizeof(DrawVertex), vertex_count,
+                          indices_.data() + batch.first, batch.count, sizeof(int));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }

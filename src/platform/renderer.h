@@ -30,8 +30,12 @@ class Renderer : public TextureSource {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  /// Loads a PNG with its colours premultiplied, filtered smoothly when drawn smaller.
+  /// Loads a PNG with its colours premultiplied, filtered smoothly when drawn smaller. Only its
+  /// size is read at once: the pictures loaded since the last frame are decoded side by side
+  /// before the next one is drawn.
   int Load(const std::string& file, Vec2& size_px) override;
+  /// Decodes the pictures still waiting and makes them textures.
+  void FinishLoading();
   void Unload(int texture) override;
   /// A texture from premultiplied pixels (the texts).
   int AddTexture(const Pixels& pixels);
@@ -48,13 +52,28 @@ class Renderer : public TextureSource {
   void Present();
 
  private:
-  int Upload(const Pixels& pixels);
+  struct Texture {
+    SDL_Texture* sdl = nullptr;
+    Rect part{{0, 0}, {1, 1}};  // the part of the picture it holds, as a fraction of it
+    bool pending = false;       // loaded but not decoded yet
+  };
+  struct PendingPicture {
+    int texture;
+    std::string file;
+  };
+  SDL_Texture* Upload(const Pixels& pixels);
+  int NewId(const Texture& texture);
+  /// Adds a command's triangles cut to the part of the picture its texture holds.
+  void AddTrimmed(const DrawList& list, const DrawCommand& command, Rect part);
 
   SDL_Renderer* renderer_;
   int blend_mode_;
   bool premultiplied_;  // false on renderers without custom blend modes
-  std::vector<SDL_Texture*> textures_;
+  std::vector<Texture> textures_;
   std::vector<int> free_ids_;
+  std::vector<PendingPicture> pending_;
+  std::vector<DrawVertex> vertices_;  // this frame's, with the cut triangles added
+  std::vector<int> indices_;
   std::vector<unsigned char> colors_;  // this frame's vertex colours as bytes
 };
 

@@ -15,11 +15,14 @@ namespace sw::testing {
 
 class NoTextures : public TextureSource {
  public:
-  int Load(const std::string&, Vec2& size) override {
+  int Load(const std::string& file, Vec2& size) override {
     size = {108, 108};
+    live[next_] = std::filesystem::path(file).stem().string();
     return next_++;
   }
-  void Unload(int) override {}
+  void Unload(int texture) override { live.erase(texture); }
+
+  std::map<int, std::string> live;  // the file names of the textures not yet unloaded
 
  private:
   int next_ = 0;
@@ -28,10 +31,12 @@ class NoTextures : public TextureSource {
 /// Plays nothing but keeps time: each sound lasts `length` seconds of Advance, loops for ever.
 class NoAudio : public AudioBackend {
  public:
-  int Load(const std::string&, float& clip_length) override {
+  int Load(const std::string& file, float& clip_length) override {
     clip_length = length;
-    return 0;
+    live[next_sound_] = std::filesystem::path(file).stem().string();
+    return next_sound_++;
   }
+  void Unload(int sound) override { live.erase(sound); }
   int Play(int, float volume, bool loop) override {
     voices_[next_] = {loop ? -1 : length, volume};
     return next_++;
@@ -53,6 +58,7 @@ class NoAudio : public AudioBackend {
   float volume_of(int voice) const { return voices_.at(voice).volume; }
   float length = 1;
   float master_volume = 1;
+  std::map<int, std::string> live;  // the file names of the sounds not yet unloaded
 
  private:
   struct Voice {
@@ -61,6 +67,7 @@ class NoAudio : public AudioBackend {
   };
   std::map<int, Voice> voices_;
   int next_ = 0;
+  int next_sound_ = 0;
 };
 
 class EngineTest : public ::testing::Test {

@@ -47,6 +47,13 @@ TEST(SilentAudio, AVoicePlaysForItsClipsLengthOnTheGamesClock) {
 
   EXPECT_EQ(audio.Play(sound + 1, 1, false), -1);
   EXPECT_EQ(audio.Load(DataFile("three_by_five.png"), length), -1);
+
+  // Unloading a sound silences its voices, and a sound loaded after it gets an id of its own.
+  const int again = audio.Play(sound, 1, true);
+  audio.Unload(sound);
+  EXPECT_FALSE(audio.Playing(again));
+  EXPECT_EQ(audio.Play(sound, 1, false), -1);
+  EXPECT_NE(audio.Load(DataFile("quarter_second.ogg"), length), sound);
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ TEST(Mixer, PlaysStopsAndTellsVoicesApart) {
   EXPECT_TRUE(mixer->Playing(second));
   mixer->Pause(false);
   EXPECT_EQ(mixer->Play(sound + 1, 1, false), -1);
+
+  // Unloading a sound silences its voices; a sound never played can be unloaded too.
+  const int unplayed = mixer->Load(testing::DataFile("quarter_second.ogg"), length);
+  EXPECT_NE(unplayed, sound);
+  mixer->Unload(sound);
+  EXPECT_FALSE(mixer->Playing(second));
+  EXPECT_EQ(mixer->Play(sound, 1, false), -1);
+  mixer->Unload(unplayed);
+  EXPECT_EQ(mixer->Play(unplayed, 1, false), -1);
 }
 
 TEST(OpenAudio, WithoutASoundDevicePlaysOnInSilence) {

@@ -115,5 +115,44 @@ TEST_F(RendererTest, AScreenshotIsTheFrameAsAPng) {
   EXPECT_FALSE(renderer().SaveScreenshot(dir / "no-such-folder/shot.png"));
 }
 
+// Only the visible part of a picture is kept: drawn whole, mirrored or in part, it shows as the
+// whole picture would.
+TEST_F(RendererTest, APictureWithClearMarginsDrawsAsAWholeOne) {
+  // 40 pixels square, clear but for a red square from (10, 20) to (20, 30).
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+  const SDL_Rect square{10, 20, 10, 10};
+  SDL_FillRect(surface, &square, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+  testing::TempDir dir;
+  ASSERT_EQ(IMG_SavePNG(surface, (dir / "square.png").c_str()), 0);
+  SDL_FreeSurface(surface);
+  Vec2 size;
+  const int picture = renderer().Load(dir / "square.png", size);
+  ASSERT_GE(picture, 0);
+  EXPECT_EQ(size, Vec2(40, 40)) << "the picture keeps its size";
+
+  const Color white{1, 1, 1, 1};
+  struct Case {
+    const char* what;
+    Vec2 to;       // the quad from (0, 0)
+    float u0, u1;  // its texture coordinates across
+    int red_x, clear_x;
+  };
+  for (const Case& c :
+       {Case{"whole", {40, 40}, 0, 1, 15, 25}, Case{"mirrored", {40, 40}, 1, 0, 25, 15},
+        Case{"its left part, cut through the square", {15, 40}, 0, 0.375f, 12, 17}}) {
+    list_.Clear();
+    const Vec2 corners[4] = {{0, 0}, {c.to.x, 0}, c.to, {0, c.to.y}};
+    const Vec2 uvs[4] = {{c.u0, 0}, {c.u1, 0}, {c.u1, 1}, {c.u0, 1}};
+    list_.AddQuad(picture, corners, uvs, white);
+    renderer().Draw(list_);
+    const Pixels frame = renderer().ReadFrame();
+    ExpectNear(At(frame, c.red_x, 25), {255, 0, 0}, c.what);
+    ExpectNear(At(frame, c.clear_x, 25), {0, 0, 255}, c.what);
+    ExpectNear(At(frame, 5, 5), {0, 0, 255}, c.what);
+  }
+}
+
 }  // namespace
 }  // namespace sw

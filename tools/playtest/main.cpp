@@ -1,5 +1,5 @@
 // playtest: plays the game without a person, on a simulated clock.
-//   playtest list | walk NAME | monkey SCENE SECONDS | check | bench | drive   [options]
+//   playtest list | walk NAME | monkey SCENE SECONDS | check | bench [NAME...] | drive   [options]
 // drive reads commands, one a line: start SCENE (or a scene file), wait S, press X Y, move X Y,
 // release, key NAME, size W H (the window's new size), shot FILE, tree, scene, pref KEY.
 
@@ -131,32 +131,41 @@ int Check(const PlayOptions& options) {
   return log::ErrorCount() == errors ? 0 : 1;
 }
 
-/// A JSON line per level: how long its scene takes to load, the 99th percentile of a frame's
-/// update and draw list, and how many game seconds run in a real second.
-int Bench(const PlayOptions& options) {
+/// A JSON line per level (or per named one): how long its scene takes to load with its pictures
+/// and sounds, the 99th percentile of a frame's update and draw list, and how many game seconds
+/// the updates alone run in a real second.
+int Bench(const std::vector<std::string>& names, PlayOptions options) {
   using Clock = std::chrono::steady_clock;
+  const auto ms_since = [](Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  };
+  options.media = true;
   try {
     Player player(options);
     player.Start("");
     for (const Walkthrough& w : AllWalkthroughs()) {
       if (w.name == "whole-game") continue;
+      if (!names.empty() && std::find(names.begin(), names.end(), w.name) == names.end()) continue;
       const auto t0 = Clock::now();
       player.engine().LoadSceneNow(w.start);
-      const double load_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      player.Draw();  // the pictures are decoded for the first frame
+      const double load_ms = ms_since(t0);
       std::vector<double> frames;
       DrawList list;
-      const auto run_start = Clock::now();
+      double update_ms = 0;
       const float game_start = player.engine().time().time;
       for (int i = 0; i < 600; ++i) {
         const auto f0 = Clock::now();
         player.engine().Step(1.f / 60);
+        const double step_ms = ms_since(f0);
+        const auto b0 = Clock::now();
         player.engine().view().Build(list);
-        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - f0).count());
+        update_ms += step_ms;
+        frames.push_back(step_ms + ms_since(b0));
       }
-      const double real = std::chrono::duration<double>(Clock::now() - run_start).count();
       std::sort(frames.begin(), frames.end());
       const double p99 = frames[frames.size() * 99 / 100];
-      const double speed = (player.engine().time().time - game_start) / real;
+      const double speed = (player.engine().time().time - game_start) / (update_ms / 1000);
       std::cout
           << fmt::format(
                  R"({{"name": "{}", "load_ms": {:.2f}, "frame_p99_ms": {:.3f}, "speed": {:.0f}}})",
@@ -302,7 +311,9 @@ int main(int argc, char** argv) {
   monkey->add_option("scene", scene)->required();
   monkey->add_option("seconds", seconds)->required();
   auto* check = app.add_subcommand("check", "loads every scene and prints its name");
+  std::vector<std::string> levels;
   auto* bench = app.add_subcommand("bench", "a JSON line of timings per level");
+  bench->add_option("levels", levels, "only these walkthroughs' levels");
   auto* drive = app.add_subcommand("drive", "reads commands from standard input");
   for (auto* command : {list, walk, monkey, check, bench, drive}) add_options(command);
   CLI11_PARSE(app, argc, argv);
@@ -314,6 +325,6 @@ int main(int argc, char** argv) {
   if (*walk) return Walk(name, options);
   if (*monkey) return Monkey(scene, seconds, options);
   if (*check) return Check(options);
-  if (*bench) return Bench(options);
+  if (*bench) return Bench(levels, options);
   return Drive(options);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <glm/geometric.hpp>
 
@@ -14,16 +15,17 @@
 #include "engine/sprite_renderer.h"
 #include "engine/view.h"
 #include "platform/headless_backends.h"
+#include "platform/mixer.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
 namespace sw {
 
 struct Player::Backends {
-  std::unique_ptr<Window> window;  // only when pictures are taken
+  std::unique_ptr<Window> window;  // only when pictures are taken or media are real
   std::unique_ptr<TextureSource> textures;
   std::unique_ptr<TextSource> text;
-  SilentAudio audio;
+  std::unique_ptr<AudioBackend> audio;
 
   TextureSource& texture_source() { return window ? window->renderer() : *textures; }
 };
@@ -40,8 +42,8 @@ Player::Player(PlayOptions options)
   }
   backends_ = std::make_unique<Backends>();
   const std::string font = options_.assets + "/fonts/Quicksand-Bold.ttf";
-  if (!options_.shots.empty()) {
-    std::filesystem::create_directories(options_.shots);
+  if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
+  if (!options_.shots.empty() || options_.media) {
     std::string error;
     backends_->window = Window::Open({.size = options_.size, .offscreen = true}, error);
     if (!backends_->window) throw PlayFailure("cannot take pictures: " + error);
@@ -50,6 +52,9 @@ Player::Player(PlayOptions options)
     backends_->textures = std::make_unique<SizeOnlyTextures>();
     backends_->text = std::make_unique<MeasuredText>(font);
   }
+  // Without a sound device SDL's silent driver still decodes every sound.
+  if (options_.media) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  backends_->audio = options_.media ? OpenAudio() : std::make_unique<SilentAudio>();
 }
 
 Player::~Player() {
@@ -73,8 +78,8 @@ void Player::Start(std::string_view scene) {
   game.scene = std::string(scene);
   game.seed = options_.seed;
   game.window = options_.size;
-  game_ =
-      std::make_unique<Game>(game, backends_->texture_source(), backends_->audio, *backends_->text);
+  game_ = std::make_unique<Game>(game, backends_->texture_source(), *backends_->audio,
+                                 *backends_->text);
   game_->Start();
   Frame();
 }
@@ -612,12 +617,17 @@ void Player::Step(std::string_view name) {
   Shot(options_.shots + "/" + prefix + "-" + std::string(name) + ".png");
 }
 
-void Player::Shot(const std::string& file) {
+void Player::Draw() {
   if (!backends_->window) return;
   DrawList list;
   engine().view().Build(list);
+  backends_->window->renderer().Draw(list);
+}
+
+void Player::Shot(const std::string& file) {
+  if (!backends_->window) return;
+  Draw();
   Renderer& renderer = backends_->window->renderer();
-  renderer.Draw(list);
   if (!renderer.SaveScreenshot(file)) log::Warn("could not write {}", file);
   renderer.Present();
 }

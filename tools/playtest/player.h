@@ -37,6 +37,7 @@ struct PlayOptions {
   int leave_after = 0;     // leaves the level by its pause popup's home button once that many
                            // tools have landed, while the last one works (0: never)
   bool sounds = false;     // a looping sound that plays on after its scene is left fails the run
+  bool media = false;      // pictures become textures and sounds are decoded, as in the game
 };
 
 /// A step that could not be done.
@@ -123,6 +124,8 @@ class Player {
   /// Names the next step: a picture is taken when shots are on.
   void Step(std::string_view name);
   void Shot(const std::string& file);
+  /// Draws the frame into the window, when there is one, without showing it.
+  void Draw();
 
  private:
   void PressAt(Vec2 p);
