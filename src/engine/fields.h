@@ -143,7 +143,8 @@ class Fields {
 
  protected:
   virtual void Visit(std::string_view name, void* value, const FieldOps* ops, bool required) = 0;
-  virtual void VisitMethod(MethodBinding /*binding*/) {}
+  // By value: a sink, which the registry moves into its list.
+  virtual void VisitMethod(MethodBinding /*binding*/) {}  // NOLINT(performance-unnecessary-value-param)
 };
 
 // ---- primitive readers (defined in fields.cpp) ----

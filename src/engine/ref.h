@@ -11,7 +11,8 @@ class Lifetime {
  public:
   Lifetime() = default;
   Lifetime(const Lifetime&) : token_(std::make_shared<bool>(true)) {}
-  Lifetime& operator=(const Lifetime&) { return *this; }
+  // A copy keeps its own token: handles to it must not follow another object.
+  Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   virtual ~Lifetime() { *token_ = false; }
 
   bool alive() const { return *token_; }

@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/object.h"
 
@@ -10,7 +11,7 @@ namespace {
 void DestroyChain(Routine::Handle top) {
   std::vector<Routine::Handle> chain;
   for (Routine::Handle h = top; h; h = h.promise().child) chain.push_back(h);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
+  for (Routine::Handle h : std::views::reverse(chain)) h.destroy();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <limits>
+#include <ranges>
 
 #include "engine/camera.h"
 #include "engine/canvas.h"
@@ -204,12 +205,12 @@ Graphic* View::HitInTree(Object& object, Vec2 world, std::vector<Ref<Component>>
   // Later children draw over earlier ones, and all of them over their parent.
   if (InsideMask(object, world)) {
     const auto& children = object.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-      if (Graphic* hit = HitInTree(**it, world, all); hit && found(hit)) return top;
+    for (const auto& child : std::views::reverse(children))
+      if (Graphic* hit = HitInTree(*child, world, all); hit && found(hit)) return top;
   }
   const auto& components = object.components();
-  for (auto it = components.rbegin(); it != components.rend(); ++it) {
-    auto* graphic = dynamic_cast<Graphic*>(it->get());
+  for (const auto& component : std::views::reverse(components)) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
     if (graphic && graphic->alive() && graphic->enabled() && graphic->Hit(world) && found(graphic))
       return top;
   }
@@ -220,8 +221,8 @@ Graphic* View::FindCanvasHits(Vec2 world, std::vector<Ref<Component>>* all) cons
   std::vector<CanvasItem> canvases;
   CollectCanvases(canvases);
   Graphic* top = nullptr;
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    Graphic* hit = HitInTree(*it->object, world, all);
+  for (const CanvasItem& canvas : std::views::reverse(canvases)) {
+    Graphic* hit = HitInTree(*canvas.object, world, all);
     if (!top) top = hit;
     if (top && !all) break;
   }

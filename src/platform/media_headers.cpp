@@ -35,7 +35,7 @@ std::uint64_t LittleEndian(const unsigned char* p, int count) {
 
 constexpr std::size_t kPageHeader = 27;
 // A page holds at most 255 segments of 255 bytes.
-constexpr std::size_t kMaxPage = kPageHeader + 255 + 255 * 255;
+constexpr std::size_t kMaxPage = kPageHeader + 255 + std::size_t{255} * 255;
 
 std::uint32_t OggCrc(const unsigned char* data, std::size_t size) {
   static const auto table = [] {

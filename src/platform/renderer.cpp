@@ -43,8 +43,9 @@ bool ReadPicture(const std::string& file, Pixels& pixels) {
   pixels.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
-    std::copy_n(row, rgba->w * 4, pixels.rgba.begin() + y * rgba->w * 4);
+    const auto* row =
+        static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    std::copy_n(row, rgba->w * 4, pixels.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
@@ -67,7 +68,7 @@ Pixels Unpremultiplied(const Pixels& pixels) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), blend_mode_(PremultipliedBlend()), premultiplied_(true) {
+    : renderer_(renderer), blend_mode_(PremultipliedBlend()) {
   if (SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blend_mode_)) != 0) {
     // SDL's software renderer has no custom blend modes: edges of pictures come out darker.
     log::Warn("this renderer cannot blend premultiplied colours ({}); edges will look dark",

@@ -66,7 +66,7 @@ class SettingsButton : public Component {
   void SettingButtonClick();
   void EnableSettingsButton();
   void MusicBtnClick();
-  void HomeButtonClick(std::string scene);
+  void HomeButtonClick(const std::string& scene);
   void Mainmenu();
   void RateButtonClick();
 

@@ -75,7 +75,7 @@ void CanvasSpeedUp::Start() {
   SpeedBtn->object().SetActive(!holder->Use);
 }
 
-void PowerUpManager::Add(Ref<Object> powerUp) {
+void PowerUpManager::Add(const Ref<Object>& powerUp) {
   powerUps.push_back(powerUp);
   powerUpsLogs.push_back(powerUp);
   while (powerUpsLogs.size() > powerUpLogLimit) {

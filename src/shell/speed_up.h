@@ -47,7 +47,7 @@ class CanvasSpeedUp : public Component {
 /// The power-ups collected in this run, with a short log of the latest ones.
 class PowerUpManager : public Singleton<PowerUpManager> {
  public:
-  void Add(Ref<Object> powerUp);
+  void Add(const Ref<Object>& powerUp);
 
   std::deque<Ref<Object>> powerUps;
   std::deque<Ref<Object>> powerUpsLogs;

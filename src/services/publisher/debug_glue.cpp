@@ -35,7 +35,7 @@ void AppstoreTestScene::Describe(Fields& fields) {
   fields.Method("OnButtonClick", &AppstoreTestScene::OnButtonClick);
 }
 
-void AppstoreTestScene::OnButtonClick(std::string buttonName) {
+void AppstoreTestScene::OnButtonClick(const std::string& buttonName) {
   if (buttonName != "ViewApp") return;
   if (m_appID_Android.empty())
     StorePages::OpenGamePage();
