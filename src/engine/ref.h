@@ -12,7 +12,8 @@ class Lifetime {
   Lifetime() = default;
   Lifetime(const Lifetime&) : token_(std::make_shared<bool>(true)) {}
   // A copy keeps its own token: handles to it must not follow another object.
-  Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+  Lifetime& operator=(const Lifetime&) { return *this; }
   virtual ~Lifetime() { *token_ = false; }
 
   bool alive() const { return *token_; }

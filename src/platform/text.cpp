@@ -2,14 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/log.h"
 
@@ -60,9 +59,9 @@ void Stamp(TTF_Font* font, const std::string& utf8, int x, int y, int width, int
   SDL_LockSurface(glyphs);
   for (int row = 0; row < glyphs->h; ++row) {
     if (y + row < 0 || y + row >= height) continue;
-    const auto* line = reinterpret_cast<const Uint32*>(
-        static_cast<const unsigned char*>(glyphs->pixels) +
-        static_cast<std::ptrdiff_t>(row) * glyphs->pitch);
+    const auto* line =
+        reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(glyphs->pixels) +
+                                        static_cast<std::ptrdiff_t>(row) * glyphs->pitch);
     for (int column = 0; column < glyphs->w; ++column) {
       if (x + column < 0 || x + column >= width) continue;
       Uint8 r, g, b, a;

@@ -22,6 +22,7 @@ class WellDone : public Component, public PointerDownHandler {
   void DoneCLick();
 
  private:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name the scripts use
   Routine DoneClick_E();
   Routine SceneChange();
   bool tapped_ = false;
