@@ -147,7 +147,8 @@ Object& Engine::Instantiate(const Object& original, Object* parent) {
     top.local_rotation = original.rotation();
     top.local_scale = original.lossy_scale();
   }
-  for (auto& [from, to] : cloned) data::RemapRecord([to](Fields& f) { to->Describe(f); }, remap);
+  for (const auto& pair : cloned)
+    data::RemapRecord([to = pair.second](Fields& f) { to->Describe(f); }, remap);
   if (top.active()) RunAwakeAndEnable({&top});
   return top;
 }

@@ -249,7 +249,7 @@ std::string Prefs::Serialize() const {
     if (const float* f = std::get_if<float>(&value)) {
       json[key] = ForFile(*f);
     } else {
-      std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+      json[key] = std::visit([](const auto& v) { return Json(v); }, value);
     }
   }
   // Text that is not valid UTF-8 is written with replacement characters rather than throwing.

@@ -1,7 +1,6 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/object.h"
 
@@ -11,7 +10,9 @@ namespace {
 void DestroyChain(Routine::Handle top) {
   std::vector<Routine::Handle> chain;
   for (Routine::Handle h = top; h; h = h.promise().child) chain.push_back(h);
-  for (Routine::Handle h : std::views::reverse(chain)) h.destroy();
+  // Backwards by iterator: clang 14 cannot parse the reversing view the check proposes.
+  // NOLINTNEXTLINE(modernize-loop-convert)
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <ranges>
 #include <type_traits>
 
 #include "engine/component.h"
@@ -354,7 +353,7 @@ class SequenceTrack : public TweenTrack {
     if (time >= time_) {
       for (Item& item : items) visit(item);
     } else {
-      for (Item& item : std::views::reverse(items)) visit(item);
+      for (std::size_t i = items.size(); i-- > 0;) visit(items[i]);
     }
     time_ = time;
   }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <limits>
-#include <ranges>
 
 #include "engine/camera.h"
 #include "engine/canvas.h"
@@ -205,12 +204,15 @@ Graphic* View::HitInTree(Object& object, Vec2 world, std::vector<Ref<Component>>
   // Later children draw over earlier ones, and all of them over their parent.
   if (InsideMask(object, world)) {
     const auto& children = object.children();
-    for (const auto& child : std::views::reverse(children))
-      if (Graphic* hit = HitInTree(*child, world, all); hit && found(hit)) return top;
+    // Backwards by iterator: clang 14 cannot parse the reversing view the check proposes.
+    // NOLINTNEXTLINE(modernize-loop-convert)
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      if (Graphic* hit = HitInTree(**it, world, all); hit && found(hit)) return top;
   }
   const auto& components = object.components();
-  for (const auto& component : std::views::reverse(components)) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
+  // NOLINTNEXTLINE(modernize-loop-convert)
+  for (auto it = components.rbegin(); it != components.rend(); ++it) {
+    auto* graphic = dynamic_cast<Graphic*>(it->get());
     if (graphic && graphic->alive() && graphic->enabled() && graphic->Hit(world) && found(graphic))
       return top;
   }
@@ -221,8 +223,10 @@ Graphic* View::FindCanvasHits(Vec2 world, std::vector<Ref<Component>>* all) cons
   std::vector<CanvasItem> canvases;
   CollectCanvases(canvases);
   Graphic* top = nullptr;
-  for (const CanvasItem& canvas : std::views::reverse(canvases)) {
-    Graphic* hit = HitInTree(*canvas.object, world, all);
+  // Backwards by iterator, as above.
+  // NOLINTNEXTLINE(modernize-loop-convert)
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    Graphic* hit = HitInTree(*it->object, world, all);
     if (!top) top = hit;
     if (top && !all) break;
   }

@@ -21,7 +21,10 @@ fi
 output=$(cd "$root" && run-clang-tidy -p "$build" -j "$SUNNY_JOBS" -quiet \
   "^$root/(src|tools/playtest)/" 2>&1)
 status=$?
-warnings=$(grep -E ': (warning|error): ' <<<"$output" | sed "s|^$root/||" | sort -u)
+# Without colour codes, and each finding once (a header's findings come with every file that
+# includes it).
+warnings=$(sed 's/\x1b\[[0-9;]*m//g' <<<"$output" | grep -E ': (warning|error): ' |
+  sed "s|^$root/||" | sort -u)
 if [[ -n $warnings ]]; then
   echo "$warnings"
   echo "tidy: $(wc -l <<<"$warnings") findings" >&2

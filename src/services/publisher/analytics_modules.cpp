@@ -84,8 +84,8 @@ void AttributionModule::InitializeModule() {
       {OBAdType::Interstitial, &OBAttributionSettings::interstitialViewToken},
       {OBAdType::Rewarded, &OBAttributionSettings::rewardedViewToken},
       {OBAdType::Banner, &OBAttributionSettings::bannerViewToken}};
-  for (const auto& [type, token] : views) {
-    ads.Events(type).Displayed += [self, token](const OBAdInfo&) {
+  for (const auto& [type, member] : views) {
+    ads.Events(type).Displayed += [self, token = member](const OBAdInfo&) {
       auto* settings = OBAttributionSettings::settings();
       if (self && settings && AttributionEvents::send) AttributionEvents::send(settings->*token);
     };
