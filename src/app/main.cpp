@@ -77,9 +77,7 @@ int Play(const Options& options) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   Options options;
   CLI::App cli{"Sunny Ward: make each patient on the ward well again."};
   cli.add_option("--scene", options.scene, "The scene to start in (default: the first one)")
@@ -101,4 +99,17 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile.description(""));
   CLI11_PARSE(cli, argc, argv);
   return Play(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "sunny-ward: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "sunny-ward: an unknown error\n");
+  }
+  return 1;
 }

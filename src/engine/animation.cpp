@@ -292,7 +292,7 @@ void Animation::Apply(const AnimationTrack& track, TrackValue value) {
       target->local_rotation.z = v.x;
       return;
     case TrackProperty::kAlpha:
-      if (Tinted* tinted = target->Get<Tinted>()) {
+      if (auto* tinted = target->Get<Tinted>()) {
         Color color = tinted->color();
         color.a = v.x;
         tinted->set_color(color);

@@ -168,7 +168,7 @@ void Collider::OnDisable() { engine().physics().Remove(*this); }
 
 Rigidbody* Collider::attached_body() const {
   for (Object* o = &object(); o; o = o->parent())
-    if (Rigidbody* body = o->Get<Rigidbody>(); body && body->active_and_enabled()) return body;
+    if (auto* body = o->Get<Rigidbody>(); body && body->active_and_enabled()) return body;
   return nullptr;
 }
 

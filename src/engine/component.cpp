@@ -31,7 +31,8 @@ void Component::Invoke(std::string_view method, float delay, const Arg& arg) {
   const MethodBinding* binding = FindMethod(*this, method);
   if (!binding) return;
   MethodKey key;  // by-name calls are keyed by their name's binding
-  std::memcpy(key.bytes.data(), &binding, sizeof(binding));
+  // The key holds the pointer value itself.
+  std::memcpy(key.bytes.data(), &binding, sizeof(binding));  // NOLINT(bugprone-sizeof-expression)
   Schedule(delay, -1, key, [this, binding, arg] { binding->call(*this, arg); });
 }
 

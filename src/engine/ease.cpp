@@ -39,11 +39,11 @@ float InElasticInOut(float t) {
   return -std::exp2(10 * t - 10) * std::sin((10 * t - 11.125f) * (2 * kPi / 4.5f));
 }
 float OutBounce(float t) {
-  constexpr float n = 7.5625f, d = 2.75f;
-  if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) return n * (t - 1.5f / d) * (t - 1.5f / d) + 0.75f;
-  if (t < 2.5f / d) return n * (t - 2.25f / d) * (t - 2.25f / d) + 0.9375f;
-  return n * (t - 2.625f / d) * (t - 2.625f / d) + 0.984375f;
+  constexpr float kN = 7.5625f, kD = 2.75f;
+  if (t < 1 / kD) return kN * t * t;
+  if (t < 2 / kD) return kN * (t - 1.5f / kD) * (t - 1.5f / kD) + 0.75f;
+  if (t < 2.5f / kD) return kN * (t - 2.25f / kD) * (t - 2.25f / kD) + 0.9375f;
+  return kN * (t - 2.625f / kD) * (t - 2.625f / kD) + 0.984375f;
 }
 float InBounce(float t) { return 1 - OutBounce(1 - t); }
 // A damped swing past the end and back, settling exactly on 1.

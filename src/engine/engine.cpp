@@ -147,7 +147,8 @@ Object& Engine::Instantiate(const Object& original, Object* parent) {
     top.local_rotation = original.rotation();
     top.local_scale = original.lossy_scale();
   }
-  for (auto& [from, to] : cloned) data::RemapRecord([to](Fields& f) { to->Describe(f); }, remap);
+  for (const auto& pair : cloned)
+    data::RemapRecord([to = pair.second](Fields& f) { to->Describe(f); }, remap);
   if (top.active()) RunAwakeAndEnable({&top});
   return top;
 }
@@ -230,7 +231,8 @@ void Engine::RunAwakeAndEnable(const std::vector<Object*>& tops) {
   for (Object* top : tops) CollectTree(*top, objects);
   for (Object* o : objects) {
     if (!o->alive() || !o->active()) continue;
-    for (std::size_t i = 0; i < o->components().size(); ++i) {
+    // By index: an Awake step may add components to the object.
+    for (std::size_t i = 0; i < o->components().size(); ++i) {  // NOLINT(modernize-loop-convert)
       Component& c = *o->components()[i];
       if (c.awoken_ || !c.alive()) continue;
       c.awoken_ = true;
@@ -239,7 +241,8 @@ void Engine::RunAwakeAndEnable(const std::vector<Object*>& tops) {
   }
   for (Object* o : objects) {
     if (!o->alive() || !o->active()) continue;
-    for (std::size_t i = 0; i < o->components().size(); ++i) {
+    // By index: an OnEnable step may add components to the object.
+    for (std::size_t i = 0; i < o->components().size(); ++i) {  // NOLINT(modernize-loop-convert)
       Component& c = *o->components()[i];
       if (!c.awoken_ || !c.enabled_ || c.enabled_step_done_ || !c.alive()) continue;
       c.enabled_step_done_ = true;
@@ -253,7 +256,8 @@ void Engine::RunDisable(Object& top) {
   std::vector<Object*> objects;
   CollectTree(top, objects);
   for (Object* o : objects)
-    for (std::size_t i = 0; i < o->components().size(); ++i) {
+    // By index: an OnDisable step may add components to the object.
+    for (std::size_t i = 0; i < o->components().size(); ++i) {  // NOLINT(modernize-loop-convert)
       Component& c = *o->components()[i];
       if (!c.enabled_step_done_ || !c.alive()) continue;
       c.enabled_step_done_ = false;
@@ -295,8 +299,8 @@ void Engine::OnComponentEnabled(Component& component, bool enabled) {
 }
 
 void Engine::RunStarts() {
-  // Start steps may show objects whose components then join the queue.
-  for (std::size_t i = 0; i < to_start_.size(); ++i) {
+  // Start steps may show objects whose components then join the queue, so this goes by index.
+  for (std::size_t i = 0; i < to_start_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component* c = to_start_[i].get();
     if (!c || c->started_ || !c->active_and_enabled()) continue;
     c->started_ = true;

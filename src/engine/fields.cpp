@@ -69,8 +69,8 @@ std::vector<std::string> DataNode::Keys() const {
 }
 const std::string& DataNode::scalar() const { return impl_->scalar; }
 const std::string& DataNode::file() const {
-  static const std::string unknown = "(data)";
-  return impl_->file ? *impl_->file : unknown;
+  static const std::string kUnknown = "(data)";
+  return impl_->file ? *impl_->file : kUnknown;
 }
 int DataNode::line() const { return impl_->node.Mark().line + 1; }
 void DataNode::Fail(const std::string& message) const { throw DataError(file(), line(), message); }

@@ -133,16 +133,18 @@ class Fields {
 
   template <class T>
   static const FieldOps& OpsOf() {
-    static const FieldOps ops{
+    static const FieldOps kOps{
         [](const DataNode& n, void* v, LoadContext& c) {
           FieldCodec<T>::Read(n, *static_cast<T*>(v), c);
         },
         [](void* v, const RefRemap& r) { FieldCodec<T>::Remap(*static_cast<T*>(v), r); }};
-    return ops;
+    return kOps;
   }
 
  protected:
   virtual void Visit(std::string_view name, void* value, const FieldOps* ops, bool required) = 0;
+  // By value: a sink, which the registry moves into its list.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void VisitMethod(MethodBinding /*binding*/) {}
 };
 

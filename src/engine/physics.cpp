@@ -431,8 +431,11 @@ struct Physics::World {
     std::set<std::tuple<bool, std::uint64_t, std::uint64_t>> seen;
     for (b2Contact* k = b2.GetContactList(); k; k = k->GetNext()) {
       if (!k->IsTouching() || !k->IsEnabled()) continue;
-      auto* ea = reinterpret_cast<ColliderEntry*>(k->GetFixtureA()->GetUserData().pointer);
-      auto* eb = reinterpret_cast<ColliderEntry*>(k->GetFixtureB()->GetUserData().pointer);
+      // Box2D keeps a fixture's user data as an integer; it holds the entry's address.
+      auto* ea = reinterpret_cast<ColliderEntry*>(  // NOLINT(performance-no-int-to-ptr)
+          k->GetFixtureA()->GetUserData().pointer);
+      auto* eb = reinterpret_cast<ColliderEntry*>(  // NOLINT(performance-no-int-to-ptr)
+          k->GetFixtureB()->GetUserData().pointer);
       Collider* a = ea->collider.get();
       Collider* b = eb->collider.get();
       if (!a || !b || a == b) continue;

@@ -99,7 +99,7 @@ Stored ReadStored(const std::string& path, Json& json) {
 // overwrites it. Returns the new name, or an empty one when the file could not be moved.
 std::string SetAside(const std::string& path) {
   for (int n = 1; n < 1000; ++n) {
-    const std::string aside = path + ".damaged" + (n > 1 ? "-" + std::to_string(n) : "");
+    std::string aside = path + ".damaged" + (n > 1 ? "-" + std::to_string(n) : "");
     // A hard link fails rather than replace an existing file; renaming is the fallback where
     // the file system has no hard links.
     if (::link(path.c_str(), aside.c_str()) == 0) {
@@ -249,7 +249,7 @@ std::string Prefs::Serialize() const {
     if (const float* f = std::get_if<float>(&value)) {
       json[key] = ForFile(*f);
     } else {
-      std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+      json[key] = std::visit([](const auto& v) { return Json(v); }, value);
     }
   }
   // Text that is not valid UTF-8 is written with replacement characters rather than throwing.
@@ -263,17 +263,17 @@ const T* Prefs::Find(std::string_view key) const {
 }
 
 int Prefs::GetInt(std::string_view key, int fallback) const {
-  const int* value = Find<int>(key);
+  const auto* value = Find<int>(key);
   return value ? *value : fallback;
 }
 
 float Prefs::GetFloat(std::string_view key, float fallback) const {
-  const float* value = Find<float>(key);
+  const auto* value = Find<float>(key);
   return value ? *value : fallback;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) const {
-  const std::string* value = Find<std::string>(key);
+  const auto* value = Find<std::string>(key);
   return value ? *value : std::string(fallback);
 }
 

@@ -11,6 +11,8 @@ class Lifetime {
  public:
   Lifetime() = default;
   Lifetime(const Lifetime&) : token_(std::make_shared<bool>(true)) {}
+  // A copy keeps its own token: handles to it must not follow another object.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   Lifetime& operator=(const Lifetime&) { return *this; }
   virtual ~Lifetime() { *token_ = false; }
 

@@ -29,6 +29,7 @@ struct Wait {
 
 class Routine {
  public:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name coroutines look for
   struct promise_type {
     Wait wait;
     std::coroutine_handle<promise_type> child;   // a routine this one awaits

@@ -1,5 +1,7 @@
 #include "engine/scene_loader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -66,7 +68,8 @@ Object* LoadContext::Resolve(const std::string& path, Object* ns, const DataNode
   for (Object* candidate : *roots_)
     if (candidate->name() == first) {
       if (root)
-        where.Fail("the path '" + path + "' is ambiguous: two roots are named '" + first + "'");
+        where.Fail(
+            fmt::format("the path '{}' is ambiguous: two roots are named '{}'", path, first));
       root = candidate;
     }
   if (root && slash != std::string::npos) root = root->FindChild(path.substr(slash + 1));
@@ -174,7 +177,8 @@ Object& SceneBuilder::BuildPrefab(const DataNode& node, Object* parent) {
     if (!set->IsMap()) set->Fail("expected a map of paths inside the prefab to changes");
     for (const std::string& key : set->Keys()) {
       Object* target = key == "." ? &top : top.FindChild(key);
-      if (!target) set->Get(key)->Fail("no object '" + key + "' inside the prefab '" + path + "'");
+      if (!target)
+        set->Get(key)->Fail(fmt::format("no object '{}' inside the prefab '{}'", key, path));
       ApplyObjectKeys(*set->Get(key), *target, true);
     }
   }

@@ -10,6 +10,8 @@ namespace {
 void DestroyChain(Routine::Handle top) {
   std::vector<Routine::Handle> chain;
   for (Routine::Handle h = top; h; h = h.promise().child) chain.push_back(h);
+  // Backwards by iterator: clang 14 cannot parse the reversing view the check proposes.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
 }
 

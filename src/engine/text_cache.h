@@ -46,6 +46,7 @@ class TextCache {
     const TextSource::Style& style;
   };
   struct Less {
+    // NOLINTNEXTLINE(readability-identifier-naming): the name the standard looks for
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {

@@ -351,7 +351,7 @@ class SequenceTrack : public TweenTrack {
         item.tween->Seek(time - item.at);
     };
     if (time >= time_) {
-      for (std::size_t i = 0; i < items.size(); ++i) visit(items[i]);
+      for (Item& item : items) visit(item);
     } else {
       for (std::size_t i = items.size(); i-- > 0;) visit(items[i]);
     }

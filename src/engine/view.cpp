@@ -204,10 +204,13 @@ Graphic* View::HitInTree(Object& object, Vec2 world, std::vector<Ref<Component>>
   // Later children draw over earlier ones, and all of them over their parent.
   if (InsideMask(object, world)) {
     const auto& children = object.children();
+    // Backwards by iterator: clang 14 cannot parse the reversing view the check proposes.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto it = children.rbegin(); it != children.rend(); ++it)
       if (Graphic* hit = HitInTree(**it, world, all); hit && found(hit)) return top;
   }
   const auto& components = object.components();
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (auto it = components.rbegin(); it != components.rend(); ++it) {
     auto* graphic = dynamic_cast<Graphic*>(it->get());
     if (graphic && graphic->alive() && graphic->enabled() && graphic->Hit(world) && found(graphic))
@@ -220,6 +223,8 @@ Graphic* View::FindCanvasHits(Vec2 world, std::vector<Ref<Component>>* all) cons
   std::vector<CanvasItem> canvases;
   CollectCanvases(canvases);
   Graphic* top = nullptr;
+  // Backwards by iterator, as above.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     Graphic* hit = HitInTree(*it->object, world, all);
     if (!top) top = hit;

@@ -51,6 +51,8 @@ void MiniGameSelectionManager::Describe(Fields& fields) {
   fields.Method("MiniGameSelected", &MiniGameSelectionManager::MiniGameSelected);
 }
 
-void MiniGameSelectionManager::MiniGameSelected(std::string scene) { engine().LoadScene(scene); }
+void MiniGameSelectionManager::MiniGameSelected(const std::string& scene) {
+  engine().LoadScene(scene);
+}
 
 }  // namespace sw

@@ -38,7 +38,7 @@ class MiniGameBtnAnimation : public Component {
 class MiniGameSelectionManager : public Component {
  public:
   void Describe(Fields& fields) override;
-  void MiniGameSelected(std::string scene);
+  void MiniGameSelected(const std::string& scene);
 };
 
 }  // namespace sw

@@ -35,10 +35,10 @@ std::uint64_t LittleEndian(const unsigned char* p, int count) {
 
 constexpr std::size_t kPageHeader = 27;
 // A page holds at most 255 segments of 255 bytes.
-constexpr std::size_t kMaxPage = kPageHeader + 255 + 255 * 255;
+constexpr std::size_t kMaxPage = kPageHeader + 255 + std::size_t{255} * 255;
 
 std::uint32_t OggCrc(const unsigned char* data, std::size_t size) {
-  static const auto table = [] {
+  static const auto kTable = [] {
     std::array<std::uint32_t, 256> t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
       std::uint32_t r = i << 24;
@@ -51,7 +51,7 @@ std::uint32_t OggCrc(const unsigned char* data, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
     // The checksum is computed with its own field read as zero.
     const unsigned char byte = i >= 22 && i < 26 ? 0 : data[i];
-    crc = crc << 8 ^ table[(crc >> 24 ^ byte) & 0xff];
+    crc = crc << 8 ^ kTable[(crc >> 24 ^ byte) & 0xff];
   }
   return crc;
 }

@@ -52,8 +52,10 @@ bool ReadPicture(const std::string& file, Pixels& pixels) {
   pixels.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
-    std::copy_n(row, rgba->w * 4, pixels.rgba.begin() + y * rgba->w * 4);
+    const auto* row = static_cast<const unsigned char*>(rgba->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    std::copy_n(row, rgba->w * 4,
+                pixels.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
@@ -134,7 +136,7 @@ Pixels Unpremultiplied(const Pixels& pixels) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), blend_mode_(PremultipliedBlend()), premultiplied_(true) {
+    : renderer_(renderer), blend_mode_(PremultipliedBlend()) {
   // Pictures are decoded on several threads: the decoder is set up once, here. Their pixels
   // are large and short-lived: with a fixed threshold the allocator maps each one on its own
   // and gives it back when freed, instead of keeping it in a pool of the thread that decoded it.

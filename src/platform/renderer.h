@@ -18,7 +18,9 @@ struct Pixels {
   int width = 0;
   int height = 0;
   std::vector<unsigned char> rgba;
-  const unsigned char* at(int x, int y) const { return &rgba[(y * width + x) * 4]; }
+  const unsigned char* at(int x, int y) const {
+    return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+  }
 };
 
 /// Draws frames into the window and holds the textures they use.
@@ -68,7 +70,7 @@ class Renderer : public TextureSource {
 
   SDL_Renderer* renderer_;
   int blend_mode_;
-  bool premultiplied_;  // false on renderers without custom blend modes
+  bool premultiplied_ = true;  // false on renderers without custom blend modes
   std::vector<Texture> textures_;
   std::vector<int> free_ids_;
   std::vector<PendingPicture> pending_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,7 @@ void BreakLines(TTF_Font* font, const std::string& paragraph, int wrap,
   for (std::size_t start = 0; start <= paragraph.size();) {
     const std::size_t space = std::min(paragraph.find(' ', start), paragraph.size());
     const std::string word = paragraph.substr(start, space - start);
-    std::string longer = first ? word : line + " " + word;
+    std::string longer = first ? word : fmt::format("{} {}", line, word);
     if (!first && WidthOf(font, longer) > wrap) {
       lines.push_back(line);
       longer = word;
@@ -58,8 +59,9 @@ void Stamp(TTF_Font* font, const std::string& utf8, int x, int y, int width, int
   SDL_LockSurface(glyphs);
   for (int row = 0; row < glyphs->h; ++row) {
     if (y + row < 0 || y + row >= height) continue;
-    const auto* line = reinterpret_cast<const Uint32*>(
-        static_cast<const unsigned char*>(glyphs->pixels) + row * glyphs->pitch);
+    const auto* line =
+        reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(glyphs->pixels) +
+                                        static_cast<std::ptrdiff_t>(row) * glyphs->pitch);
     for (int column = 0; column < glyphs->w; ++column) {
       if (x + column < 0 || x + column >= width) continue;
       Uint8 r, g, b, a;
@@ -138,6 +140,7 @@ TextRasterizer::Layout TextRasterizer::LayOut(std::string_view utf8,
     start = end + 1;
   }
   std::vector<int> widths;
+  widths.reserve(lines.size());
   for (const std::string& line : lines) widths.push_back(WidthOf(layout.fill, line));
   const int widest = *std::max_element(widths.begin(), widths.end());
   if (widest == 0) return layout;
@@ -187,8 +190,8 @@ Pixels TextRasterizer::Draw(std::string_view utf8, const TextSource::Style& styl
   pixels.height = height;
   pixels.rgba.resize(fill.size() * 4);
   for (std::size_t p = 0; p < fill.size(); ++p) {
-    const float over = fill[p] / 255.f;
-    const float under = outline.empty() ? 0.f : outline[p] / 255.f;
+    const float over = static_cast<float>(fill[p]) / 255.f;
+    const float under = outline.empty() ? 0.f : static_cast<float>(outline[p]) / 255.f;
     const float cover = 1 - over * fill_alpha;
     unsigned char* out = &pixels.rgba[p * 4];
     for (int c = 0; c < 3; ++c)

@@ -48,10 +48,10 @@ Sprite DecodePicture(const std::string& bytes) {
   std::filesystem::remove(name, ignored);
   if (texture < 0) return nullptr;
   auto* asset = new SpriteAsset{"promotion", texture, size};
-  return Sprite(asset, [&textures](const SpriteAsset* a) {
-    textures.Unload(a->texture);
-    delete a;
-  });
+  return {asset, [&textures](const SpriteAsset* a) {
+            textures.Unload(a->texture);
+            delete a;
+          }};
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ struct PromotedGame {
 /// A panel that invites the player to try another of the studio's games.
 class CrossPromotion : public Component {
  public:
-  static inline Ref<CrossPromotion> _instance;  // NOLINT(bugprone-reserved-identifier)
+  // The name its callers use.
+  // NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+  static inline Ref<CrossPromotion> _instance;
 
   void Describe(Fields& fields) override;
   void Awake() override;

@@ -36,11 +36,11 @@ void HttpRemoteConfig::Fetch(std::function<void(TaskState)> done) {
   Settings settings;
   ServiceSettings::ReadSection(Settings::PATH, [&](Fields& f) { settings.Describe(f); });
   if (settings.url.empty()) {
-    Failed(FailureReason::Error);
-    done(TaskState::Faulted);
+    Failed(FailureReason::kError);
+    done(TaskState::kFaulted);
     return;
   }
-  status_ = FetchStatus::Pending;
+  status_ = FetchStatus::kPending;
   std::weak_ptr<HttpRemoteConfig*> alive = alive_;
   request_ =
       ServiceNetwork::client().Get(settings.url, NetworkLimits::Read().document(),
@@ -53,34 +53,34 @@ void HttpRemoteConfig::Fetch(std::function<void(TaskState)> done) {
 void HttpRemoteConfig::Answered(const HttpResult& result,
                                 const std::function<void(TaskState)>& done) {
   if (result.error == HttpError::kCancelled) {
-    Failed(FailureReason::Error);
-    done(TaskState::Canceled);
+    Failed(FailureReason::kError);
+    done(TaskState::kCanceled);
     return;
   }
   if (result.error != HttpError::kNone) {
     log::Warn("remote values: no answer ({}: {})", HttpErrorName(result.error), result.detail);
-    Failed(FailureReason::Error);
-    done(TaskState::Faulted);
+    Failed(FailureReason::kError);
+    done(TaskState::kFaulted);
     return;
   }
   if (result.status == 429) {
     // The answer gives no end time that the client hands on; the next run asks again.
     throttled_until_ = "the next run";
-    Failed(FailureReason::Throttled);
-    done(TaskState::Faulted);
+    Failed(FailureReason::kThrottled);
+    done(TaskState::kFaulted);
     return;
   }
   if (!result.ok()) {
     log::Warn("remote values: the server answered {}", result.status);
-    Failed(FailureReason::Error);
-    done(TaskState::Faulted);
+    Failed(FailureReason::kError);
+    done(TaskState::kFaulted);
     return;
   }
   const nlohmann::json document = nlohmann::json::parse(result.body, nullptr, false);
   if (!document.is_object()) {
     log::Warn("remote values: the answer is not a JSON object");
-    Failed(FailureReason::Error);
-    done(TaskState::Faulted);
+    Failed(FailureReason::kError);
+    done(TaskState::kFaulted);
     return;
   }
   fetched_.clear();
@@ -93,13 +93,13 @@ void HttpRemoteConfig::Answered(const HttpResult& result,
       log::Warn("remote values: '{}' is neither true, false nor a text; its default stands", key);
     }
   }
-  status_ = FetchStatus::Success;
+  status_ = FetchStatus::kSuccess;
   fetch_time_ = Now();
-  done(TaskState::Completed);
+  done(TaskState::kCompleted);
 }
 
 void HttpRemoteConfig::Failed(FailureReason reason) {
-  status_ = FetchStatus::Failure;
+  status_ = FetchStatus::kFailure;
   failure_ = reason;
 }
 

@@ -19,6 +19,7 @@ class HttpRemoteConfig : public RemoteConfigService {
  public:
   /// Where the values are fetched (the "url" of its settings section; empty: nowhere).
   struct Settings {
+    // NOLINTNEXTLINE(readability-identifier-naming): the name every settings section has
     static constexpr const char* PATH = "Ombrix/OBRemoteConfigSettings";
     std::string url;
     void Describe(Fields& f) { f.Optional("url", url); }
@@ -45,8 +46,8 @@ class HttpRemoteConfig : public RemoteConfigService {
   std::map<std::string, Value> defaults_;
   std::map<std::string, Value> active_;
   std::map<std::string, Value> fetched_;
-  FetchStatus status_ = FetchStatus::Pending;
-  FailureReason failure_ = FailureReason::Unknown;
+  FetchStatus status_ = FetchStatus::kPending;
+  FailureReason failure_ = FailureReason::kUnknown;
   std::string throttled_until_;
   std::string fetch_time_;
   HttpRequest request_;

@@ -19,6 +19,7 @@ struct ConnectivitySettings {
 /// Blocks the game with a "no internet" panel when the network cannot be reached.
 class PanelAppOffline : public Component {
  public:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name its callers use
   static inline Ref<PanelAppOffline> Instance;
 
   void Describe(Fields& fields) override;

@@ -7,7 +7,7 @@
 
 namespace sw {
 namespace {
-std::unique_ptr<RemoteConfigService>& service() {
+std::unique_ptr<RemoteConfigService>& Service() {
   static std::unique_ptr<RemoteConfigService> s = std::make_unique<OfflineRemoteConfig>();
   return s;
 }
@@ -30,9 +30,9 @@ std::string OfflineRemoteConfig::GetString(const std::string& key) const {
   return s ? *s : "";
 }
 
-RemoteConfigService& ServiceLinks::remote_config() { return *service(); }
+RemoteConfigService& ServiceLinks::remote_config() { return *Service(); }
 void ServiceLinks::set_remote_config(std::unique_ptr<RemoteConfigService> s) {
-  service() = std::move(s);
+  Service() = std::move(s);
 }
 
 void ExampleRemoteConfigABtests::Awake() {
@@ -81,29 +81,29 @@ void ExampleRemoteConfigABtests::FetchDataAsync() {
 
 void ExampleRemoteConfigABtests::FetchComplete(RemoteConfigService::TaskState state) {
   using Task = RemoteConfigService::TaskState;
-  log::Info("{}", state == Task::Canceled  ? "Fetch canceled."
-                  : state == Task::Faulted ? "Fetch encountered an error."
-                                           : "Fetch completed successfully!");
+  log::Info("{}", state == Task::kCanceled  ? "Fetch canceled."
+                  : state == Task::kFaulted ? "Fetch encountered an error."
+                                            : "Fetch completed successfully!");
   RemoteConfigService& rc = ServiceLinks::remote_config();
   switch (rc.last_status()) {
-    case RemoteConfigService::FetchStatus::Success: {
+    case RemoteConfigService::FetchStatus::kSuccess: {
       Ref<ExampleRemoteConfigABtests> self(this);
       rc.Activate([self] {
         if (self) self->Activated();
       });
       return;
     }
-    case RemoteConfigService::FetchStatus::Failure:
-      if (rc.last_failure() == RemoteConfigService::FailureReason::Throttled) {
+    case RemoteConfigService::FetchStatus::kFailure:
+      if (rc.last_failure() == RemoteConfigService::FailureReason::kThrottled) {
         log::Info("Fetch throttled until {}", rc.throttled_until());
         user_cohort = "non_participant_throttled";
-      } else if (rc.last_failure() == RemoteConfigService::FailureReason::Error) {
+      } else if (rc.last_failure() == RemoteConfigService::FailureReason::kError) {
         user_cohort = "non_participant_error";
         log::Info("Fetch failed for unknown reason");
       }
       Raise();
       return;
-    case RemoteConfigService::FetchStatus::Pending:
+    case RemoteConfigService::FetchStatus::kPending:
       log::Info("Latest Fetch call still pending.");
       user_cohort = "non_participant_pending";
       Raise();

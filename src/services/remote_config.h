@@ -16,9 +16,9 @@ namespace sw {
 /// The remote configuration service.
 class RemoteConfigService {
  public:
-  enum class FetchStatus { Success = 0, Failure = 1, Pending = 2 };
-  enum class FailureReason { Unknown = 0, Throttled = 1, Error = 2 };
-  enum class TaskState { Completed, Faulted, Canceled };
+  enum class FetchStatus { kSuccess = 0, kFailure = 1, kPending = 2 };
+  enum class FailureReason { kUnknown = 0, kThrottled = 1, kError = 2 };
+  enum class TaskState { kCompleted, kFaulted, kCanceled };
   using Value = std::variant<bool, std::string>;
 
   virtual ~RemoteConfigService() = default;
@@ -40,10 +40,10 @@ class OfflineRemoteConfig : public RemoteConfigService {
  public:
   void SetDefaults(const std::map<std::string, Value>& defaults,
                    std::function<void()> done) override;
-  void Fetch(std::function<void(TaskState)> done) override { done(TaskState::Faulted); }
+  void Fetch(std::function<void(TaskState)> done) override { done(TaskState::kFaulted); }
   void Activate(std::function<void()> done) override { done(); }
-  FetchStatus last_status() const override { return FetchStatus::Failure; }
-  FailureReason last_failure() const override { return FailureReason::Error; }
+  FetchStatus last_status() const override { return FetchStatus::kFailure; }
+  FailureReason last_failure() const override { return FailureReason::kError; }
   std::string throttled_until() const override { return ""; }
   std::string fetch_time() const override { return ""; }
   bool GetBool(const std::string& key) const override;
@@ -66,8 +66,11 @@ struct ServiceLinks {
 
 class ExampleRemoteConfigABtests : public Component {
  public:
-  static inline Ref<ExampleRemoteConfigABtests> _instance;  // NOLINT(bugprone-reserved-identifier)
+  // Names as the start-up loader and the level managers use them.
+  // NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming)
+  static inline Ref<ExampleRemoteConfigABtests> _instance;
   static inline Event<> OnRemoteConfigsUpdatedEvent;
+  // NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)
 
   void Awake() override;
   void Start() override;
@@ -89,6 +92,7 @@ class ExampleRemoteConfigABtests : public Component {
 
 class InterBehaviour : public Component {
  public:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name the level managers use
   static inline Ref<InterBehaviour> Instance;
   void Awake() override;
   void Init(bool value);

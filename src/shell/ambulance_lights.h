@@ -17,6 +17,7 @@ class AmbulanceLights : public Component {
   void LightAnimation();
 
  private:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name the scripts use
   Routine LightAnimation_E();
 
   Ref<Image> lights;

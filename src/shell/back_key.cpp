@@ -236,7 +236,7 @@ void SettingsButton::MusicBtnClick() {
   }
 }
 
-void SettingsButton::HomeButtonClick(std::string scene) {
+void SettingsButton::HomeButtonClick(const std::string& scene) {
   SoundController::Do(Sound::PlayButtonTap);
   engine().LoadScene(scene);
 }

@@ -12,10 +12,13 @@ namespace sw {
 
 class Exit : public Component {
  public:
+  // Names as the level managers use them.
+  // NOLINTBEGIN(readability-identifier-naming)
   /// True while the pause popup is open.
   static inline bool stopExitPopUp = false;
   /// True while the back key must do nothing (a scene change is under way or has just happened).
   static inline bool stopAtLoading = true;
+  // NOLINTEND(readability-identifier-naming)
 
   void Describe(Fields& fields) override;
   void Start() override;
@@ -66,7 +69,7 @@ class SettingsButton : public Component {
   void SettingButtonClick();
   void EnableSettingsButton();
   void MusicBtnClick();
-  void HomeButtonClick(std::string scene);
+  void HomeButtonClick(const std::string& scene);
   void Mainmenu();
   void RateButtonClick();
 

@@ -10,7 +10,9 @@ namespace sw {
 
 class Fade : public Component {
  public:
-  static inline Ref<Fade> _Fade;  // NOLINT(bugprone-reserved-identifier)
+  // The name the level managers use.
+  // NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+  static inline Ref<Fade> _Fade;
 
   void Describe(Fields& fields) override;
   void Awake() override;
@@ -35,7 +37,9 @@ class Fade : public Component {
 
 class FadeSP : public Component {
  public:
-  static inline Ref<FadeSP> _fade;  // NOLINT(bugprone-reserved-identifier)
+  // The name the level managers use.
+  // NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+  static inline Ref<FadeSP> _fade;
 
   void Start() override;
   /// Black from about 1 s to 1.2 s after the call, clear at 2.2 s.

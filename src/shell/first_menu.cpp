@@ -51,11 +51,11 @@ Routine MainMenuScript::ChangeScene() {
   engine().LoadScene("SelectionScreen");
 }
 
-void MainMenuScript::RateClicked(Ref<Object> /*image*/) {
+void MainMenuScript::RateClicked(const Ref<Object>& /*image*/) {
   SoundController::Do(Sound::PlayButtonTapSound);
 }
 
-void MainMenuScript::MoreClicked(Ref<Object> /*image*/) {
+void MainMenuScript::MoreClicked(const Ref<Object>& /*image*/) {
   SoundController::Do(Sound::PlayButtonTapSound);
 }
 

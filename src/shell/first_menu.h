@@ -13,8 +13,8 @@ class MainMenuScript : public Component {
   void Describe(Fields& fields) override;
   void Start() override;
   void PlayClicked();
-  void RateClicked(Ref<Object> image);
-  void MoreClicked(Ref<Object> image);
+  void RateClicked(const Ref<Object>& image);
+  void MoreClicked(const Ref<Object>& image);
   void PlayScalingPingPongStart();
 
  private:

@@ -8,17 +8,19 @@
 
 namespace sw {
 namespace {
-Prefs& prefs() { return Engine::current().prefs(); }
+Prefs& CurrentPrefs() { return Engine::current().prefs(); }
 }  // namespace
 
-void MyUtils::SetBool(std::string_view key, bool value) { prefs().SetInt(key, value ? 1 : 0); }
-bool MyUtils::GetBool(std::string_view key) { return prefs().GetInt(key, 0) == 1; }
-void MyUtils::SetInt(std::string_view key, int value) { prefs().SetInt(key, value); }
-int MyUtils::GetInt(std::string_view key) { return prefs().GetInt(key, 0); }
-void MyUtils::SetString(std::string_view key, const std::string& value) {
-  prefs().SetString(key, value);
+void MyUtils::SetBool(std::string_view key, bool value) {
+  CurrentPrefs().SetInt(key, value ? 1 : 0);
 }
-std::string MyUtils::GetString(std::string_view key) { return prefs().GetString(key, ""); }
+bool MyUtils::GetBool(std::string_view key) { return CurrentPrefs().GetInt(key, 0) == 1; }
+void MyUtils::SetInt(std::string_view key, int value) { CurrentPrefs().SetInt(key, value); }
+int MyUtils::GetInt(std::string_view key) { return CurrentPrefs().GetInt(key, 0); }
+void MyUtils::SetString(std::string_view key, const std::string& value) {
+  CurrentPrefs().SetString(key, value);
+}
+std::string MyUtils::GetString(std::string_view key) { return CurrentPrefs().GetString(key, ""); }
 
 void ResetShellState() {
   StaticVariables::LevelNumber = 1;
@@ -36,14 +38,14 @@ int CountPlayedLevels() {
   int count = 0;
   for (const char* key : MyConstants::kCountedFlags) count += MyUtils::GetBool(key) ? 1 : 0;
   StaticVariables::PlayedLevelsCount = count;
-  MyUtils::SetInt(MyConstants::LEVELS_PLAYED, count);
+  MyUtils::SetInt(MyConstants::kLevelsPlayed, count);
   return count;
 }
 
 void AddLevelPlayed() {
-  const int played = MyUtils::GetInt(MyConstants::LEVELS_PLAYED);
+  const int played = MyUtils::GetInt(MyConstants::kLevelsPlayed);
   if (played <= MyConstants::kMaxLevelsPlayed - 1)
-    MyUtils::SetInt(MyConstants::LEVELS_PLAYED, played + 1);
+    MyUtils::SetInt(MyConstants::kLevelsPlayed, played + 1);
 }
 
 bool MarkLevelPlayed(std::string_view flag_key) {

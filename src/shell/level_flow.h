@@ -10,6 +10,8 @@ namespace sw {
 
 /// Preference keys and shared numbers of the main game.
 struct MyConstants {
+  // Names as the saved preferences and the levels use them.
+  // NOLINTBEGIN(readability-identifier-naming)
   static constexpr const char* KEY_SOUND = "keysound";
   static constexpr const char* SFX_KEY_SOUND = "SfxKeySound";
   static constexpr const char* KEY_IS_APP_LAUNCHED_FIRST_TIME = "isapplaunchedfirsttime";
@@ -45,7 +47,8 @@ struct MyConstants {
   static constexpr const char* IS_PLAYED_ONCE = "is_played_once";
   static constexpr const char* ALL_GP_PLAYED = "all_gp_played";
   static constexpr const char* RATECLICKED = "RATE_CLICKED";
-  static constexpr const char* LEVELS_PLAYED = "LevelsPlayed";
+  // NOLINTEND(readability-identifier-naming)
+  static constexpr const char* kLevelsPlayed = "LevelsPlayed";
 
   /// The played flags that the start-up count adds up, in the order it reads them.
   static constexpr std::array<const char*, 12> kCountedFlags = {
@@ -68,10 +71,13 @@ struct MyUtils {
 
 /// The running game's state; never stored.
 struct StaticVariables {
+  // Names as the levels and the menus use them.
+  // NOLINTBEGIN(readability-identifier-naming)
   static inline int LevelNumber = 1;
   static inline std::string NextLevel;
   static inline int PlayedLevelsCount = 0;
   static inline bool firstLaunch = false;
+  // NOLINTEND(readability-identifier-naming)
 };
 
 /// Forgets what a run of the game left in the shell's holders (a new game in the same process).

@@ -30,12 +30,12 @@ void SelectManager::PlayBgSound() {
   SoundController::Do(Sound::PlayAmbulanceSelectionScreenOneShot);
 }
 
-void SelectManager::OpenPopup(int popNo) {
-  if (popNo < 0 || popNo >= static_cast<int>(popups.size())) return;
+void SelectManager::OpenPopup(int pop_no) {
+  if (pop_no < 0 || pop_no >= static_cast<int>(popups.size())) return;
   SoundController::Do(Sound::PlayPlayBtnPopUp);
-  currentPopup = popNo;
+  currentPopup = pop_no;
   if (!bg->is_open()) bg->Toggle();
-  ScaleTo(*popups[popNo], {.scale = Vec3{0.6f, 0.6f, 0.6f}, .time = 0.5f, .local = true});
+  ScaleTo(*popups[pop_no], {.scale = Vec3{0.6f, 0.6f, 0.6f}, .time = 0.5f, .local = true});
 }
 
 void SelectManager::ClosePopup() {
@@ -96,7 +96,7 @@ void LevelsRef::Describe(Fields& fields) {
 // A stored count outside the list is brought back inside it.
 int LevelsRef::CurrentEntry() const {
   const int last = static_cast<int>(levels.size()) - 1;
-  return std::clamp(MyUtils::GetInt(MyConstants::LEVELS_PLAYED), 0, std::max(last, 0));
+  return std::clamp(MyUtils::GetInt(MyConstants::kLevelsPlayed), 0, std::max(last, 0));
 }
 
 void LevelsRef::Start() {

@@ -18,14 +18,17 @@ class SelectManager : public Component {
   void Describe(Fields& fields) override;
   void Start() override;
   void PlayBgSound();
-  void OpenPopup(int popNo);
+  void OpenPopup(int pop_no);
   void ClosePopup();
   void ChangeScene();
   void GoToNextLevel(bool shown);
 
  private:
+  // Names as the scripts use them.
+  // NOLINTBEGIN(readability-identifier-naming)
   Routine ClosePopup_E();
   Routine ChangeScene_E();
+  // NOLINTEND(readability-identifier-naming)
 
   Ref<PanelTween> bg;
   std::vector<Ref<Object>> popups;
@@ -60,11 +63,13 @@ class LevelsRef : public Component {
 
 class LevelSelect : public Component {
  public:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name the rewarded-ad step uses
   static inline int levelForReward = 0;
 
   void Describe(Fields& fields) override;
   void Start() override;
   /// Opens the level's popup; a locked entry cannot be started.
+  // NOLINTNEXTLINE(readability-identifier-naming): the name the scene's buttons call
   void selectLevel(int level);
   void RewardedVideoLevel(int level);
   bool unlocked() const;

@@ -93,7 +93,7 @@ Routine ManagerScript::MoreClickedDelay() {
   StorePages::OpenStudioPage();
 }
 
-void ManagerScript::MoveToOptions(Ref<Object> opt) {
+void ManagerScript::MoveToOptions(const Ref<Object>& opt) {
   if (opt)
     MoveTo(*opt, {.position = Vec3{0, 0, 0}, .time = 0.5f, .ease = Ease::kLinear, .local = true});
 }

@@ -21,7 +21,7 @@ class ManagerScript : public Component {
   void PrivacyClicked();
   void RateClicked();
   void MoreClicked();
-  void MoveToOptions(Ref<Object> opt);
+  void MoveToOptions(const Ref<Object>& opt);
   void GoToNextLevel(bool shown);
 
  private:

@@ -96,6 +96,7 @@ class SelectionManager : public Component {
   Ref<SelectionPopupClicked> spc;
 
  private:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name the scripts use
   Routine PlayClicked_E(int i);
 
   Ref<SelectionPopupClicked> _selectionPopup;

@@ -8,7 +8,7 @@ namespace sw {
 Routine ScalePulse(Ref<Object> image, float peak) {
   co_await Seconds(0.01f);
   if (!image) co_return;
-  ScaleTween& pulse = image->Add<ScaleTween>();
+  auto& pulse = image->Add<ScaleTween>();
   pulse.from = Vec3{1, 1, 1};
   pulse.to = Vec3{peak, peak, 1};
   pulse.duration = 0.1f;

@@ -8,7 +8,9 @@ namespace sw {
 /// Slides up to ask for a rating; once the player rates, it never asks again.
 class RatePopup : public Component {
  public:
-  static inline Ref<RatePopup> _instance;  // NOLINT(bugprone-reserved-identifier)
+  // The name its callers use.
+  // NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+  static inline Ref<RatePopup> _instance;
 
   void Describe(Fields& fields) override;
   void Awake() override;

@@ -50,6 +50,8 @@ class BgScaleToScreenSize : public SpriteScaler {
   Vec3 ScaleFor(Vec2 size, Vec2 view) const override;
 };
 
+// Names as the scene data uses them.
+// NOLINTBEGIN(readability-identifier-naming)
 enum class MyAnchorPoint {
   LeftBottom,
   RightBottom,
@@ -61,6 +63,7 @@ enum class MyAnchorPoint {
   CenterRight,
   Center
 };
+// NOLINTEND(readability-identifier-naming)
 template <>
 struct EnumNames<MyAnchorPoint> {
   static constexpr std::pair<std::string_view, MyAnchorPoint> kNames[] = {
@@ -83,6 +86,7 @@ class MySetAnchor : public Component {
   void SetAnchorMethod();
 
  private:
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): the name the scene data uses
   MyAnchorPoint _MyAnchorPoint = MyAnchorPoint::Center;
   Vec2 fitted_view_{0, 0};  // the view it was pinned in: a resized window pins it again
 };

@@ -59,7 +59,7 @@ void SoundController::Describe(Fields& fields) {
   for (int i = 0; i < kSourceCount; ++i) fields.Required(kFieldNames[i], sources_[i]);
   fields.Required("appriciateSounds", appriciateSounds);
   for (std::size_t i = 0; i < std::size(kOperations); ++i) {
-    const Sound op = static_cast<Sound>(i);
+    const auto op = static_cast<Sound>(i);
     fields.Action<SoundController>(kOperations[i].name, [op](SoundController& c) { c.Run(op); });
   }
   fields.Method("PlayBgMusic", &SoundController::PlayBgMusic);

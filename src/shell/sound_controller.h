@@ -21,7 +21,9 @@ enum class Sound {
 
 class SoundController : public Component {
  public:
-  static inline Ref<SoundController> _SC;  // NOLINT(bugprone-reserved-identifier)
+  // The name every level uses.
+  // NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+  static inline Ref<SoundController> _SC;
 
   /// Runs an operation of the table on the controller, when there is one.
   static void Do(Sound op);

@@ -75,9 +75,9 @@ void CanvasSpeedUp::Start() {
   SpeedBtn->object().SetActive(!holder->Use);
 }
 
-void PowerUpManager::Add(Ref<Object> powerUp) {
-  powerUps.push_back(powerUp);
-  powerUpsLogs.push_back(powerUp);
+void PowerUpManager::Add(const Ref<Object>& power_up) {
+  powerUps.push_back(power_up);
+  powerUpsLogs.push_back(power_up);
   while (powerUpsLogs.size() > powerUpLogLimit) {
     const Ref<Object> oldest = powerUpsLogs.front();
     powerUpsLogs.pop_front();

@@ -16,6 +16,7 @@ namespace sw {
 /// for the whole run, so a speed-up carries on counting across scenes.
 class SpeedUp : public Component {
  public:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name its callers use
   static inline Ref<SpeedUp> Instance;
 
   void Describe(Fields& fields) override;
@@ -47,7 +48,7 @@ class CanvasSpeedUp : public Component {
 /// The power-ups collected in this run, with a short log of the latest ones.
 class PowerUpManager : public Singleton<PowerUpManager> {
  public:
-  void Add(Ref<Object> powerUp);
+  void Add(const Ref<Object>& power_up);
 
   std::deque<Ref<Object>> powerUps;
   std::deque<Ref<Object>> powerUpsLogs;

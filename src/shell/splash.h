@@ -21,6 +21,7 @@ class SplashManager : public Component {
   static void SetLevels();
   /// Music and effects on, at the first launch only.
   static void FirstLaunchDefaults();
+  // NOLINTNEXTLINE(readability-identifier-naming): the name the start-up loader uses
   void onRemoteConfigUpdate();
 
  private:

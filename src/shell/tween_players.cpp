@@ -43,8 +43,8 @@ void UIAnimation::AnimationTween(const ScaleAnim& obj, float waittime) {
   if (obj.sound) Run(&UIAnimation::PlaySound, obj.sound, waittime);
 }
 
-Routine UIAnimation::PlaySound(Ref<AudioSource> audio, float waitTime) {
-  co_await Seconds(waitTime);
+Routine UIAnimation::PlaySound(Ref<AudioSource> audio, float wait_time) {
+  co_await Seconds(wait_time);
   if (audio && MyUtils::GetBool(MyConstants::SFX_KEY_SOUND)) audio->Play();
 }
 

@@ -36,7 +36,7 @@ class UIAnimation : public Component {
   void AnimTweenRepeatFunc(const ScaleAnimRepeat& obj, float waitime);
 
  private:
-  Routine PlaySound(Ref<AudioSource> audio, float waitTime);
+  Routine PlaySound(Ref<AudioSource> audio, float wait_time);
 
   std::vector<ScaleAnim> scaleAnim;
   std::vector<ScaleAnimRepeat> scaleAnimRepeat;
@@ -46,6 +46,8 @@ class UIAnimation : public Component {
 class TweenPlayer : public Component {
  public:
   enum class CallType { kOnCreate, kOnEnable, kManual };
+  // Names as the scene data uses them.
+  // NOLINTBEGIN(readability-identifier-naming)
   enum class TweenType {
     MoveTo,
     MoveFrom,
@@ -62,6 +64,7 @@ class TweenPlayer : public Component {
   };
   enum class DurationType { time, speed };
   enum class CallbackTrigger { onstart, onupdate, oncomplete };
+  // NOLINTEND(readability-identifier-naming)
 
   void Describe(Fields& fields) override;
   void Awake() override;

@@ -26,6 +26,7 @@ class WellDone : public Component, public PointerDownHandler, public PointerEven
   void DoneCLick();
 
  private:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name the scripts use
   Routine DoneClick_E();
   Routine SceneChange();
   bool takesTap = true;

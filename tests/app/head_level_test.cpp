@@ -133,10 +133,10 @@ TEST_F(HeadLevelTest, LevelEndCountsAFirstCompletionOnly) {
     SCOPED_TRACE(c.levels_before);
     SetUp();
     MyUtils::SetInt(MyConstants::HEAD_PLAYED, c.played);
-    MyUtils::SetInt(MyConstants::LEVELS_PLAYED, c.levels_before);
+    MyUtils::SetInt(MyConstants::kLevelsPlayed, c.levels_before);
     tray_->GameplayEnd();
     EXPECT_EQ(MyUtils::GetInt(MyConstants::HEAD_PLAYED), 1);
-    EXPECT_EQ(MyUtils::GetInt(MyConstants::LEVELS_PLAYED), c.levels_after);
+    EXPECT_EQ(MyUtils::GetInt(MyConstants::kLevelsPlayed), c.levels_after);
     Run(0.95f);
     EXPECT_EQ(engine().Find("WellDonePanel/Overlay"), nullptr);
     Run(0.1f);

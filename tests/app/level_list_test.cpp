@@ -95,7 +95,7 @@ TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
     for (const char* flag : c.played) MyUtils::SetInt(flag, 1);
     // So many levels played that the hand points at this card when it is open.
     const int played = static_cast<int>(c.played.size());
-    MyUtils::SetInt(MyConstants::LEVELS_PLAYED, c.open ? c.entry : std::min(played, c.entry - 1));
+    MyUtils::SetInt(MyConstants::kLevelsPlayed, c.open ? c.entry : std::min(played, c.entry - 1));
     engine().LoadScene("SelectionScreen");
     Run(3.5f);
     ASSERT_NE(Card(c.card), nullptr) << what;

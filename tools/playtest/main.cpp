@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -180,7 +181,7 @@ int Bench(const std::vector<std::string>& names, PlayOptions options) {
 }
 
 void PrintTree(const Object& object, int depth) {
-  std::cout << std::string(depth * 2, ' ') << object.name()
+  std::cout << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name()
             << (object.active_self() ? "" : " (hidden)") << " [" << object.tag() << "]\n";
   for (const auto& child : object.children()) PrintTree(*child, depth + 1);
 }
@@ -276,11 +277,7 @@ int Drive(const PlayOptions& options) {
   return log::ErrorCount() == errors ? 0 : 1;
 }
 
-}  // namespace
-}  // namespace sw
-
-int main(int argc, char** argv) {
-  using namespace sw;
+int Run(int argc, char** argv) {
   CLI::App app{"Plays Sunny Ward without a person."};
   app.require_subcommand(1);
   PlayOptions options;
@@ -327,4 +324,18 @@ int main(int argc, char** argv) {
   if (*check) return Check(options);
   if (*bench) return Bench(levels, options);
   return Drive(options);
+}
+
+}  // namespace
+}  // namespace sw
+
+int main(int argc, char** argv) {
+  try {
+    return sw::Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "playtest: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "playtest: an unknown error\n");
+  }
+  return 1;
 }

@@ -82,6 +82,7 @@ class BottomCollider : public Component {
   void OnCollisionEnter(const Collision& collision) override;
 
  private:
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): the name the scene data uses
   Ref<MiniGame1Manager> _MiniGame1Manager;
 };
 

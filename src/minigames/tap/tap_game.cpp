@@ -67,11 +67,11 @@ void MiniGame3Manager::Appear(int hole) {
   Object& copy = engine().Instantiate(*objectToAppear[pick]);
   copy.SetParent(objectParent[hole].get(), false);
   copy.SetActive(true);
-  auto* popUp = copy.Get<M3_HiddenObjects>();
-  if (!popUp) return;
-  popUp->AppearObject();
+  auto* pop_up = copy.Get<M3_HiddenObjects>();
+  if (!pop_up) return;
+  pop_up->AppearObject();
   // The second of a wave may come after the win: it stays down in its hole.
-  if (won_) popUp->Duck();
+  if (won_) pop_up->Duck();
 }
 
 void MiniGame3Manager::ShowScore() { scoreText->set_text(fmt::format("{} /180", score)); }
@@ -102,7 +102,7 @@ void MiniGame3Manager::AfterTick() {
 void MiniGame3Manager::DuckAll() {
   for (const Ref<Object>& hole : objectParent)
     for (const auto& child : hole->children())
-      if (auto* popUp = child->Get<M3_HiddenObjects>()) popUp->Duck();
+      if (auto* pop_up = child->Get<M3_HiddenObjects>()) pop_up->Duck();
 }
 
 void MiniGame3Manager::YouWon() {

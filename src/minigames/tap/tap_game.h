@@ -49,6 +49,7 @@ class MiniGame3Manager : public MiniGameFrame {
 };
 
 /// One pop-up: rises from its hole, stays a moment and sinks back, unless it is tapped first.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class M3_HiddenObjects : public Component, public PointerDownHandler {
  public:
   void Describe(Fields& fields) override;

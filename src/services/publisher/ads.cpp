@@ -93,14 +93,14 @@ std::string RAReviderirAdAbstract::Where() const {
   return fmt::format("{} ({}-{})", AdTypeName(type_), ShowingAdInfo.Placement, _adId);
 }
 
-void RAReviderirAdAbstract::Show(const std::string& placementName, AdCallback callback) {
+void RAReviderirAdAbstract::Show(const std::string& placement_name, AdCallback callback) {
   if (_interrupted) return;
   _isShowRequested = true;
   RAReviderirManager& manager = *RAReviderirManager::Instance();
   const std::string type = AdTypeName(type_);
   if (!IsReady() && !_isLoading) {
     if (type_ == OBAdType::Rewarded)
-      DUReduvavod::NewDesignEvent("RewardedNoAd" + placementName + ":NoAdReady", 0);
+      DUReduvavod::NewDesignEvent("RewardedNoAd" + placement_name + ":NoAdReady", 0);
     log::Info("Ad is not ready : {}", type);
     return;
   }
@@ -114,20 +114,20 @@ void RAReviderirAdAbstract::Show(const std::string& placementName, AdCallback ca
   }
   CurrentCallback = std::move(callback);
   ShowingAdInfo.Set(LoadedAdInfo);
-  ShowingAdInfo.Placement = placementName;
+  ShowingAdInfo.Placement = placement_name;
   ShowingAdInfo.AdUnitIdentifier = _adId;
-  log::Info("Show Ad requested : {} : {}", type, placementName);
+  log::Info("Show Ad requested : {} : {}", type, placement_name);
   try {
     Display();
   } catch (...) {
     if (type_ == OBAdType::Interstitial)
       DUReduvavod::NewDesignEvent("Error:UserQuitBeforeEndingAd", 0);
     if (type_ == OBAdType::Rewarded)
-      DUReduvavod::NewDesignEvent("RewardedError" + placementName + ":UserQuitBeforeEndingAd", 0);
+      DUReduvavod::NewDesignEvent("RewardedError" + placement_name + ":UserQuitBeforeEndingAd", 0);
     throw;
   }
   if (type_ == OBAdType::Rewarded)
-    DUReduvavod::NewDesignEvent("Rewarded" + placementName + ":succeeded", 0);
+    DUReduvavod::NewDesignEvent("Rewarded" + placement_name + ":succeeded", 0);
 }
 
 void RAReviderirAdAbstract::ForwardCallback(bool value) {

@@ -12,8 +12,11 @@
 
 namespace sw {
 
+// Names as the ad settings and the publisher's callers use them.
+// NOLINTBEGIN(readability-identifier-naming)
 enum class OBAdType { Interstitial = 0, Rewarded = 1, Banner = 2, MREC = 3, AppOpen = 4 };
 enum class OBPlatform { IOS = 0, Android = 1 };
+// NOLINTEND(readability-identifier-naming)
 const char* AdTypeName(OBAdType type);
 
 template <>
@@ -49,6 +52,8 @@ struct AdFormatEvents {
 };
 
 struct RAReviderirCallbacks : OBModuleCallbacks {
+  // Names as the ad modules use them.
+  // NOLINTBEGIN(bugprone-reserved-identifier)
   // Requests, answered by the ad module.
   std::function<void(const std::string&)> _ShowBanner;
   std::function<void()> _HideBanner;
@@ -57,6 +62,7 @@ struct RAReviderirCallbacks : OBModuleCallbacks {
   std::function<void(AdCallback, const std::string&)> _ShowAppOpen;
   // Events, raised by the ad units.
   Event<const OBAdInfo&> _OnAppOpenAdDismissed;
+  // NOLINTEND(bugprone-reserved-identifier)
   Event<const OBAdInfo&> OnRewardedEarned;
   AdFormatEvents& Events(OBAdType type) { return formats_[static_cast<int>(type)]; }
 
@@ -73,9 +79,10 @@ class IRAReviderirAd {
  public:
   virtual ~IRAReviderirAd() = default;
   virtual const std::string& AdUnitId() const = 0;
+  // NOLINTNEXTLINE(readability-identifier-naming): the ad layer's name
   virtual OBAdType adType() const = 0;
   virtual void Load() = 0;
-  virtual void Show(const std::string& placementName, AdCallback callback) = 0;
+  virtual void Show(const std::string& placement_name, AdCallback callback) = 0;
   virtual bool IsReady() const = 0;
   virtual bool IsShowing() const = 0;
 };
@@ -87,7 +94,7 @@ class RAReviderirAdAbstract : public Component, public IRAReviderirAd {
   const std::string& AdUnitId() const override { return _adId; }
   OBAdType adType() const override { return type_; }
   bool IsShowing() const override { return _isShowing; }
-  void Show(const std::string& placementName, AdCallback callback) override;
+  void Show(const std::string& placement_name, AdCallback callback) override;
   void Setup(std::string unit_id, OBAdType type);
 
  protected:
@@ -123,8 +130,11 @@ class RAReviderirAdAbstract : public Component, public IRAReviderirAd {
 class RAReviderirManager : public OBModuleParent<RAReviderirManager, RAReviderirCallbacks> {
  public:
   static constexpr const char* kFullName = "Ombrix.Mediation.RAReviderirManager";
+  // Names as the publisher's callers use them.
+  // NOLINTBEGIN(readability-identifier-naming)
   static constexpr const char* DEFAULT_PLACEMENT_NAME = "default";
   static constexpr const char* FAILED_LOAD_PLACEMENT_NAME = "fail_load";
+  // NOLINTEND(readability-identifier-naming)
 
   std::string ModuleName() const override { return "RAReviderirManager"; }
   bool IsAdReady(OBAdType type) const;

@@ -9,37 +9,41 @@
 
 namespace sw {
 
+// NOLINTNEXTLINE(readability-identifier-naming): names as the publisher's callers use them
 enum class LevelStatus { Start = 1, Complete = 2, Fail = 3 };
 const char* LevelStatusName(LevelStatus status);
 
+// Names as the analytics modules use them.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 struct DUReduvavodCallbacks : OBModuleCallbacks {
   Event<LevelStatus, const std::string&, const std::string&, int> _ProgressionEvent;
   Event<const std::string&, float> _DesignEventSimple;
   Event<const std::string&, const std::map<std::string, std::string>&, float> _DesignEventDictio;
   Event<const std::string&, bool> _EventReceived;
 };
+// NOLINTEND(bugprone-reserved-identifier)
 
 class DUReduvavodManager : public OBModuleParent<DUReduvavodManager, DUReduvavodCallbacks> {
  public:
   static constexpr const char* kFullName = "Ombrix.Analytics.DUReduvavodManager";
   std::string ModuleName() const override { return "DUReduvavodManager"; }
   void SendProgressionEvent(LevelStatus status, const std::string& level,
-                            const std::string& subLevel, int score) {
-    _callbacks._ProgressionEvent.Raise(status, level, subLevel, score);
+                            const std::string& sub_level, int score) {
+    _callbacks._ProgressionEvent.Raise(status, level, sub_level, score);
   }
-  void SendDesignEventSimple(const std::string& eventId, float value) {
-    _callbacks._DesignEventSimple.Raise(eventId, value);
+  void SendDesignEventSimple(const std::string& event_id, float value) {
+    _callbacks._DesignEventSimple.Raise(event_id, value);
   }
   void SendEvent(const std::string& name) { _callbacks._EventReceived.Raise(name, true); }
 };
 
 struct DUReduvavod {
   static void NewProgressionEvent(LevelStatus status, const std::string& level,
-                                  const std::string& subLevel, int score) {
-    DUReduvavodManager::Instance()->SendProgressionEvent(status, level, subLevel, score);
+                                  const std::string& sub_level, int score) {
+    DUReduvavodManager::Instance()->SendProgressionEvent(status, level, sub_level, score);
   }
-  static void NewDesignEvent(const std::string& eventId, float eventValue) {
-    DUReduvavodManager::Instance()->SendDesignEventSimple(eventId, eventValue);
+  static void NewDesignEvent(const std::string& event_id, float event_value) {
+    DUReduvavodManager::Instance()->SendDesignEventSimple(event_id, event_value);
   }
 };
 

@@ -27,40 +27,40 @@ void JournalAnalyticsModule<T>::Write(const std::string& line) {
 }
 
 std::string AppAnalyticsModule::Progression(LevelStatus status, const std::string& level,
-                                            const std::string& subLevel, int score) const {
+                                            const std::string& sub_level, int score) const {
   return json{{"service", "app"},
               {"event", Replace(LevelStatusName(status), ":-", '_')},
-              {"params", {{"level_name", level + ";" + subLevel + ";" + std::to_string(score)}}}}
+              {"params", {{"level_name", level + ";" + sub_level + ";" + std::to_string(score)}}}}
       .dump();
 }
-std::string AppAnalyticsModule::Design(const std::string& eventId, float value) const {
+std::string AppAnalyticsModule::Design(const std::string& event_id, float value) const {
   return json{
-      {"service", "app"}, {"event", Replace(eventId, ":-", '_')}, {"params", {{"value", value}}}}
+      {"service", "app"}, {"event", Replace(event_id, ":-", '_')}, {"params", {{"value", value}}}}
       .dump();
 }
 
 std::string GameAnalyticsModule::Progression(LevelStatus status, const std::string& level,
-                                             const std::string& subLevel, int score) const {
+                                             const std::string& sub_level, int score) const {
   json line{{"service", "game"},
             {"type", "progression"},
             {"status", static_cast<int>(status)},
-            {"parts", {Part(level), Part(subLevel)}}};
+            {"parts", {Part(level), Part(sub_level)}}};
   if (score != -1) line["score"] = score;
   return line.dump();
 }
-std::string GameAnalyticsModule::Design(const std::string& eventId, float value) const {
-  return json{{"service", "game"}, {"type", "design"}, {"id", eventId}, {"value", value}}.dump();
+std::string GameAnalyticsModule::Design(const std::string& event_id, float value) const {
+  return json{{"service", "game"}, {"type", "design"}, {"id", event_id}, {"value", value}}.dump();
 }
 
 std::string PublisherAnalyticsModule::Progression(LevelStatus status, const std::string& level,
-                                                  const std::string& subLevel, int score) const {
+                                                  const std::string& sub_level, int score) const {
   return json{{"service", "publisher"},
               {"event", LevelStatusName(status)},
-              {"value", level + subLevel + std::to_string(score)}}
+              {"value", level + sub_level + std::to_string(score)}}
       .dump();
 }
-std::string PublisherAnalyticsModule::Design(const std::string& eventId, float value) const {
-  return json{{"service", "publisher"}, {"event", eventId}, {"value", value}}.dump();
+std::string PublisherAnalyticsModule::Design(const std::string& event_id, float value) const {
+  return json{{"service", "publisher"}, {"event", event_id}, {"value", value}}.dump();
 }
 
 template class JournalAnalyticsModule<AppAnalyticsModule>;
@@ -84,8 +84,8 @@ void AttributionModule::InitializeModule() {
       {OBAdType::Interstitial, &OBAttributionSettings::interstitialViewToken},
       {OBAdType::Rewarded, &OBAttributionSettings::rewardedViewToken},
       {OBAdType::Banner, &OBAttributionSettings::bannerViewToken}};
-  for (const auto& [type, token] : views) {
-    ads.Events(type).Displayed += [self, token](const OBAdInfo&) {
+  for (const auto& [type, member] : views) {
+    ads.Events(type).Displayed += [self, token = member](const OBAdInfo&) {
       auto* settings = OBAttributionSettings::settings();
       if (self && settings && AttributionEvents::send) AttributionEvents::send(settings->*token);
     };

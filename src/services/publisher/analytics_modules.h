@@ -16,20 +16,20 @@ class JournalAnalyticsModule : public OBModuleTemplate<T, OBModuleCallbacks> {
  public:
   /// The journal line of a progression event, or "" to send nothing.
   virtual std::string Progression(LevelStatus status, const std::string& level,
-                                  const std::string& subLevel, int score) const = 0;
-  virtual std::string Design(const std::string& eventId, float value) const = 0;
+                                  const std::string& sub_level, int score) const = 0;
+  virtual std::string Design(const std::string& event_id, float value) const = 0;
 
  protected:
   void InitializeModule() override {
     Ref<T> self(static_cast<T*>(this));
     DUReduvavodCallbacks& hub = DUReduvavodManager::Instance()->Callbacks();
     hub._ProgressionEvent += [self](LevelStatus status, const std::string& level,
-                                    const std::string& subLevel, int score) {
+                                    const std::string& sub_level, int score) {
       if (self && OBGDPRManager::ConsentGiven())
-        Write(self->Progression(status, level, subLevel, score));
+        Write(self->Progression(status, level, sub_level, score));
     };
-    hub._DesignEventSimple += [self](const std::string& eventId, float value) {
-      if (self && OBGDPRManager::ConsentGiven()) Write(self->Design(eventId, value));
+    hub._DesignEventSimple += [self](const std::string& event_id, float value) {
+      if (self && OBGDPRManager::ConsentGiven()) Write(self->Design(event_id, value));
     };
     this->InitializationComplete(true);
   }
@@ -43,9 +43,9 @@ class AppAnalyticsModule : public JournalAnalyticsModule<AppAnalyticsModule> {
  public:
   static constexpr const char* kFullName = "Ombrix.Analytics.AppAnalyticsModule";
   std::string ModuleName() const override { return "AppAnalyticsModule"; }
-  std::string Progression(LevelStatus status, const std::string& level, const std::string& subLevel,
-                          int score) const override;
-  std::string Design(const std::string& eventId, float value) const override;
+  std::string Progression(LevelStatus status, const std::string& level,
+                          const std::string& sub_level, int score) const override;
+  std::string Design(const std::string& event_id, float value) const override;
 };
 
 /// The game-analytics service: progression events with their status number and parts.
@@ -53,9 +53,9 @@ class GameAnalyticsModule : public JournalAnalyticsModule<GameAnalyticsModule> {
  public:
   static constexpr const char* kFullName = "Ombrix.Analytics.GameAnalyticsModule";
   std::string ModuleName() const override { return "GameAnalyticsModule"; }
-  std::string Progression(LevelStatus status, const std::string& level, const std::string& subLevel,
-                          int score) const override;
-  std::string Design(const std::string& eventId, float value) const override;
+  std::string Progression(LevelStatus status, const std::string& level,
+                          const std::string& sub_level, int score) const override;
+  std::string Design(const std::string& event_id, float value) const override;
 };
 
 /// The publisher's own analytics: an event named after the status, its value all in one.
@@ -63,9 +63,9 @@ class PublisherAnalyticsModule : public JournalAnalyticsModule<PublisherAnalytic
  public:
   static constexpr const char* kFullName = "Ombrix.Analytics.PublisherAnalyticsModule";
   std::string ModuleName() const override { return "PublisherAnalyticsModule"; }
-  std::string Progression(LevelStatus status, const std::string& level, const std::string& subLevel,
-                          int score) const override;
-  std::string Design(const std::string& eventId, float value) const override;
+  std::string Progression(LevelStatus status, const std::string& level,
+                          const std::string& sub_level, int score) const override;
+  std::string Design(const std::string& event_id, float value) const override;
 };
 
 /// Attribution: ads seen, days the player came back, and milestones of levels and rewarded ads,

@@ -19,9 +19,12 @@ class ConsentScript : public Component {
   void Yes();
   void No();
   void Decline();
+  // Names as the consent dialog's buttons and the start-up loader call them.
+  // NOLINTBEGIN(readability-identifier-naming)
   void openPrivacyPolicy();
   /// True while the player has not dealt with the dialog.
   static bool showConsent();
+  // NOLINTEND(readability-identifier-naming)
   /// The stored consent.
   static bool getuserconsent();
 

@@ -35,8 +35,8 @@ void AppstoreTestScene::Describe(Fields& fields) {
   fields.Method("OnButtonClick", &AppstoreTestScene::OnButtonClick);
 }
 
-void AppstoreTestScene::OnButtonClick(std::string buttonName) {
-  if (buttonName != "ViewApp") return;
+void AppstoreTestScene::OnButtonClick(const std::string& button_name) {
+  if (button_name != "ViewApp") return;
   if (m_appID_Android.empty())
     StorePages::OpenGamePage();
   else

@@ -22,7 +22,7 @@ class AdDebugger : public Component {
 class AppstoreTestScene : public Component {
  public:
   void Describe(Fields& fields) override;
-  void OnButtonClick(std::string buttonName);
+  void OnButtonClick(const std::string& button_name);
 
   std::string m_appID_IOS;
   std::string m_appID_Android;

@@ -15,9 +15,9 @@
 namespace sw {
 namespace {
 const OBAdsSettings& AdSettings() {
-  static const OBAdsSettings defaults;
+  static const OBAdsSettings kDefaults;
   const auto* settings = OBAdsSettings::settings();
-  return settings ? *settings : defaults;
+  return settings ? *settings : kDefaults;
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -147,7 +147,7 @@ void HouseAdUnit::ViewClosed() {
   OnClosed();
 }
 
-void HouseAdUnit::ShowBanner(const std::string& placementName) {
+void HouseAdUnit::ShowBanner(const std::string& placement_name) {
   if (_isShowing) {
     log::Info("Banner is already showing !");
     return;
@@ -157,7 +157,7 @@ void HouseAdUnit::ShowBanner(const std::string& placementName) {
     return;
   }
   ShowingAdInfo.Set(LoadedAdInfo);
-  ShowingAdInfo.Placement = placementName;
+  ShowingAdInfo.Placement = placement_name;
   if (_isLoaded) {
     OpenBanner();
     return;

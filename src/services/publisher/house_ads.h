@@ -24,7 +24,7 @@ class HouseAdUnit : public RAReviderirAdAbstract {
 
   void Load() override;
   bool IsReady() const override;
-  void ShowBanner(const std::string& placementName);
+  void ShowBanner(const std::string& placement_name);
   void HideBanner();
 
   // What the poster on screen reports.

@@ -4,19 +4,19 @@
 
 namespace sw {
 namespace {
-std::map<std::string, bool>& switches() {
+std::map<std::string, bool>& Switches() {
   static std::map<std::string, bool> values;
   return values;
 }
 }  // namespace
 
 bool ModuleSwitches::Allowed(const std::string& module_name) {
-  auto it = switches().find(module_name);
-  return it == switches().end() || it->second;
+  auto it = Switches().find(module_name);
+  return it == Switches().end() || it->second;
 }
 void ModuleSwitches::Set(const std::string& module_name, bool allowed) {
-  switches()[module_name] = allowed;
+  Switches()[module_name] = allowed;
 }
-void ModuleSwitches::Reset() { switches().clear(); }
+void ModuleSwitches::Reset() { Switches().clear(); }
 
 }  // namespace sw

@@ -8,7 +8,7 @@ void OBDependencyChecker::StartChecking() {
   if (_checkAlreadyRequested) return;
   _checkAlreadyRequested = true;
   // Our services are our own code: the check always finds them.
-  Status = DependencyStatus::Available;
+  Status = DependencyStatus::kAvailable;
   StatusChecked = true;
   log::Info("Dependency check: all dependencies available");
   const auto handlers = _onDependencyResolved;

@@ -9,7 +9,7 @@
 
 namespace sw {
 
-enum class DependencyStatus { Available = 0, Unavailable = 1 };
+enum class DependencyStatus { kAvailable = 0, kUnavailable = 1 };
 
 /// Tells, once, whether the outside services can be used.
 class OBDependencyChecker : public Singleton<OBDependencyChecker> {
@@ -20,7 +20,7 @@ class OBDependencyChecker : public Singleton<OBDependencyChecker> {
     _onDependencyResolved.push_back(std::move(handler));
   }
 
-  DependencyStatus Status = DependencyStatus::Unavailable;
+  DependencyStatus Status = DependencyStatus::kUnavailable;
   bool StatusChecked = false;
 
  private:

@@ -31,6 +31,8 @@ class ReminderStore {
 /// A reminder a day after the player last left or came back: "Hurry Up Doctor!" and the like.
 class LOcalNotification : public Component {
  public:
+  // Names as the scene data and the reminder texts use them.
+  // NOLINTBEGIN(readability-identifier-naming)
   struct notificationListClass {
     std::string title, content;
   };
@@ -50,6 +52,7 @@ class LOcalNotification : public Component {
                                   foot = "\U0001F9B6", painTeethShown = "\U0001F62C",
                                   painEyeClosed = "\U0001F623", Man = "\U0001F468",
                                   Woman = "\U0001F469";
+  // NOLINTEND(readability-identifier-naming)
 
   std::vector<notificationListClass> Notifications;
 
@@ -75,6 +78,7 @@ class PushMessaging {
 /// Connects push messages once the services have started; only the log hears of them.
 class OmbrixPush : public Component {
  public:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name its callers use
   static inline Ref<OmbrixPush> Instance;
   void Awake() override;
   void InitializePush();

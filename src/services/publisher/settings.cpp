@@ -9,15 +9,15 @@
 
 namespace sw {
 namespace {
-std::string& chosen_file() {
+std::string& ChosenFile() {
   static std::string file;
   return file;
 }
-std::vector<std::function<void()>>& forgetters() {
+std::vector<std::function<void()>>& Forgetters() {
   static std::vector<std::function<void()>> list;
   return list;
 }
-std::string& data_folder() {
+std::string& DataFolder() {
   static std::string folder;
   return folder;
 }
@@ -33,20 +33,20 @@ void SendMilestone(int count, const std::pair<int, const std::string*> (&milesto
 }  // namespace
 
 void ServiceSettings::Use(std::string file) {
-  chosen_file() = std::move(file);
-  const auto list = std::move(forgetters());
-  forgetters().clear();
+  ChosenFile() = std::move(file);
+  const auto list = std::move(Forgetters());
+  Forgetters().clear();
   for (const auto& forget : list) forget();
 }
 void ServiceSettings::OnUse(std::function<void()> forget) {
-  forgetters().push_back(std::move(forget));
+  Forgetters().push_back(std::move(forget));
 }
 
-void UserData::Use(std::string folder) { data_folder() = std::move(folder); }
-const std::string& UserData::folder() { return data_folder(); }
+void UserData::Use(std::string folder) { DataFolder() = std::move(folder); }
+const std::string& UserData::folder() { return DataFolder(); }
 std::string UserData::File(const std::string& name) {
-  if (data_folder().empty()) return "";
-  return (std::filesystem::path(data_folder()) / name).string();
+  if (DataFolder().empty()) return "";
+  return (std::filesystem::path(DataFolder()) / name).string();
 }
 
 std::string OBAdsSettings::DefaultUnit(OBAdType type) const {
@@ -62,13 +62,12 @@ bool ConsentNeeded() {
   return (ads && ads->enabled) || (analytics && analytics->any()) ||
          (attribution && attribution->enabled);
 }
-const std::string& ServiceSettings::file() { return chosen_file(); }
+const std::string& ServiceSettings::file() { return ChosenFile(); }
 
 bool ServiceSettings::ReadSection(const std::string& path,
                                   const std::function<void(Fields&)>& describe) {
-  if (chosen_file().empty() || !std::filesystem::exists(chosen_file())) return false;
-  const DataNode root =
-      ParseDataFile(chosen_file(), std::filesystem::path(chosen_file()).filename());
+  if (ChosenFile().empty() || !std::filesystem::exists(ChosenFile())) return false;
+  const DataNode root = ParseDataFile(ChosenFile(), std::filesystem::path(ChosenFile()).filename());
   auto section = root.Get(path);
   if (!section) return false;
   LoadContext context(Engine::current(), nullptr);
@@ -78,9 +77,8 @@ bool ServiceSettings::ReadSection(const std::string& path,
 
 void ServiceSettings::Check() {
   // No file means no outside services (a file named on the command line is checked there).
-  if (chosen_file().empty() || !std::filesystem::exists(chosen_file())) return;
-  const DataNode root =
-      ParseDataFile(chosen_file(), std::filesystem::path(chosen_file()).filename());
+  if (ChosenFile().empty() || !std::filesystem::exists(ChosenFile())) return;
+  const DataNode root = ParseDataFile(ChosenFile(), std::filesystem::path(ChosenFile()).filename());
   if (!root.IsMap() && !root.IsNull()) root.Fail("a settings file is a map of sections");
   OBMainSettings::settings();
   OBAttributionSettings::settings();

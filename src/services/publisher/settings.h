@@ -41,6 +41,7 @@ struct UserData {
 template <class T>
 class OBModuleSettingsAbstract {
  public:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name the settings layer gives it
   static constexpr int ORDER = 10;
   virtual ~OBModuleSettingsAbstract() = default;
 
@@ -60,10 +61,13 @@ class OBModuleSettingsAbstract {
   std::string version;
 
  private:
-  static inline std::unique_ptr<T> _instance;  // NOLINT(bugprone-reserved-identifier)
+  // The name the settings layer gives it.
+  // NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+  static inline std::unique_ptr<T> _instance;
 };
 
 struct OBMainSettings : OBModuleSettingsAbstract<OBMainSettings> {
+  // NOLINTNEXTLINE(readability-identifier-naming): the name every settings section has
   static constexpr const char* PATH = "Ombrix/OBMainSettings";
   void Describe(Fields& f) {
     f.Optional("GameName", GameName);
@@ -86,6 +90,7 @@ struct OBAdUnit {
 };
 
 struct OBAdsSettings : OBModuleSettingsAbstract<OBAdsSettings> {
+  // NOLINTNEXTLINE(readability-identifier-naming): the name every settings section has
   static constexpr const char* PATH = "Ombrix/OBAdsSettings";
   void Describe(Fields& f) {
     f.Optional("enabled", enabled);
@@ -106,6 +111,7 @@ struct OBAdsSettings : OBModuleSettingsAbstract<OBAdsSettings> {
 
 /// Analytics: which of the three forms are sent, and how large the journal may grow.
 struct OBAnalyticsSettings : OBModuleSettingsAbstract<OBAnalyticsSettings> {
+  // NOLINTNEXTLINE(readability-identifier-naming): the name every settings section has
   static constexpr const char* PATH = "Ombrix/OBAnalyticsSettings";
   void Describe(Fields& f) {
     f.Optional("appAnalytics", appAnalytics);
@@ -125,12 +131,14 @@ struct OBAnalyticsSettings : OBModuleSettingsAbstract<OBAnalyticsSettings> {
 };
 
 struct OBNotificationSettings : OBModuleSettingsAbstract<OBNotificationSettings> {
+  // NOLINTNEXTLINE(readability-identifier-naming): the name every settings section has
   static constexpr const char* PATH = "Ombrix/OBNotificationSettings";
   void Describe(Fields& f) { f.Optional("enabled", enabled); }
   bool enabled = false;
 };
 
 struct OBPushSettings : OBModuleSettingsAbstract<OBPushSettings> {
+  // NOLINTNEXTLINE(readability-identifier-naming): the name every settings section has
   static constexpr const char* PATH = "Ombrix/OBPushSettings";
   void Describe(Fields& f) {
     f.Optional("enabled", enabled);
@@ -142,6 +150,7 @@ struct OBPushSettings : OBModuleSettingsAbstract<OBPushSettings> {
 
 /// Attribution: counts completed levels and reports the configured milestones.
 struct OBAttributionSettings : OBModuleSettingsAbstract<OBAttributionSettings> {
+  // NOLINTNEXTLINE(readability-identifier-naming): the name every settings section has
   static constexpr const char* PATH = "Ombrix/OBAttributionSettings";
   void Describe(Fields& f);
   /// One more completed level; reports the first milestone it meets.

@@ -36,7 +36,9 @@ class OBSingleton : public Component {
   static T* Existing() { return _instance.get(); }
 
  protected:
-  static inline Ref<T> _instance;  // NOLINT(bugprone-reserved-identifier)
+  // The name the publisher's modules use.
+  // NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+  static inline Ref<T> _instance;
 };
 
 /// A plain object that exists once, made on first use.
@@ -51,7 +53,9 @@ class Singleton {
   static void Reset() { _instance.reset(); }
 
  private:
-  static inline std::unique_ptr<T> _instance;  // NOLINT(bugprone-reserved-identifier)
+  // The name the publisher's modules use.
+  // NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+  static inline std::unique_ptr<T> _instance;
 };
 
 }  // namespace sw
