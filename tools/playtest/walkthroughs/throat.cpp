@@ -27,7 +27,7 @@ void WalkThroat(Player& p) {
   p.Wait(2.1f);  // the level opens from black, in two seconds
   p.Step("patient");
   p.Tap("DressedPatient");
-  p.Wait(1.2f);
+  p.Wait(2.0f);  // the scarf has faded: 0.92 s of frames, then a fade of 1 s
   p.Step("scarf-off");
   // The tray comes in with the syringe on it.
   p.Until([&] { return p.Find("Syringe") && !p.Need("Syringe").untagged(); }, 4,
