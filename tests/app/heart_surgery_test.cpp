@@ -1,12 +1,15 @@
 // The heart operation's scene as it ships: what its well-done panel saves and where it leads in
 // each variant, the injection's calm taps, and the spots that must be treated one at a time.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <glm/geometric.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/button.h"
@@ -75,6 +78,29 @@ class HeartSurgeryTest : public testing::GameTest {
 
 // Each variant's finish: its played flag and count, the next level of the chain, and the gift of
 // a first finish; a finish with the gift already given leaves at once.
+// The operation shows the patient of the check-up that chose it: head, hair, body and chest are
+// all that patient's pictures.
+TEST_F(HeartSurgeryTest, ThePatientIsTheOneOfTheCheckUp) {
+  const std::pair<const char*, int> cases[] = {{"SurgeryPreperation_5", 2},
+                                               {"SurgeryPreperation_4", 3},
+                                               {"CheckUp_Repair", 4},
+                                               {"CheckUp_Exchange", 5}};
+  auto picture = [](Object* o) { return o->Get<Image>()->sprite->path; };
+  for (const auto& [checkup, variant] : cases) {
+    SCOPED_TRACE(checkup);
+    MakeGame();
+    engine().LoadSceneNow(checkup);
+    const std::string head = picture(engine().Find("Patient")->FindChild("Head"));
+    const std::string hair = picture(engine().Find("Patient")->FindChild("Hair"));
+    const std::string patient = head.substr(0, head.rfind('/') + 1);
+    Load(variant);
+    EXPECT_EQ(picture(&Need("UI/Stage/Head/Face")), head);
+    EXPECT_EQ(picture(&Need("UI/Stage/Head/Hair")), hair);
+    EXPECT_EQ(picture(&Need("UI/Stage/Body")), patient + "lying_body");
+    EXPECT_EQ(picture(&Need("UI/Stage/Chest/Skin")), patient + "lying_chest");
+  }
+}
+
 TEST_F(HeartSurgeryTest, TheWellDonePanelSavesTheVariantAndLeads) {
   struct Case {
     int variant;
