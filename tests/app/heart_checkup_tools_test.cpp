@@ -1,6 +1,7 @@
 // The check-up's tapping tools and the angina treatment in the real scenes: calm squeezes of the
 // bulb and calm pushes of the syringe, with the slow-down warning for hurried ones; the operation
-// each scene chooses; the readings' ranges; the balloon pump and the level's end.
+// each scene chooses; the readings' ranges; the happy face at the end; the balloon pump and the
+// level's end.
 
 #include <fmt/format.h>
 
@@ -193,6 +194,29 @@ TEST_F(HeartToolsTest, TheThermometerCountsUpThenHandsOver) {
     EXPECT_TRUE(Find(next).untagged());
     Run(0.3f);
     EXPECT_EQ(Find(next).tag(), "MoveToolTag");
+  }
+}
+
+// The patients of the short check-ups, who have no cloth to calm them, stay worried through the
+// checks and look happy once the last one is done.
+TEST_F(HeartToolsTest, ThePatientIsHappyOnceTheSugarTestIsDone) {
+  for (const char* scene : {"SurgeryPreperation_5", "SurgeryPreperation_4"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    Land(4, "SugarTester", "sugarCollider");
+    auto* sugar = Find("SugarTester").Get<SP_Sugar>();
+    Object& happy = *Find("Patient").FindChild("FaceHappy");
+    Object& worried = *Find("Patient").FindChild("FaceWorried");
+    float waited = 0;
+    for (; !happy.active() && waited < 20; waited += 0.05f) {
+      EXPECT_TRUE(worried.active());
+      Run(0.05f);
+    }
+    ASSERT_TRUE(happy.active());
+    EXPECT_FALSE(worried.active());
+    // Drop, count, blink, and the tester's rest on the finger: then the faces change.
+    EXPECT_EQ(sugar->initial_sugarlevel, sugar->random_reading);
+    EXPECT_NEAR(waited, 6.75f + 0.1f * static_cast<float>(sugar->random_reading - 130), 0.1f);
   }
 }
 

@@ -1,15 +1,20 @@
-// The heart operation's scene as it ships: what its well-done panel saves and where it leads in
-// each variant, the injection's calm taps, and the spots that must be treated one at a time.
+// The heart operation's scene as it ships: the check-up's patient, used tools out of sight, what
+// its well-done panel saves and where it leads in each variant, the injection's calm taps, and the
+// spots that must be treated one at a time.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <glm/geometric.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/collider.h"
 #include "engine/image.h"
 #include "engine/input.h"
@@ -75,6 +80,55 @@ class HeartSurgeryTest : public testing::GameTest {
 
 // Each variant's finish: its played flag and count, the next level of the chain, and the gift of
 // a first finish; a finish with the gift already given leaves at once.
+// The operation shows the patient of the check-up that chose it: head, hair, body and chest are
+// all that patient's pictures.
+TEST_F(HeartSurgeryTest, ThePatientIsTheOneOfTheCheckUp) {
+  const std::pair<const char*, int> cases[] = {{"SurgeryPreperation_5", 2},
+                                               {"SurgeryPreperation_4", 3},
+                                               {"CheckUp_Repair", 4},
+                                               {"CheckUp_Exchange", 5}};
+  auto picture = [](Object* o) { return o->Get<Image>()->sprite->path; };
+  for (const auto& [checkup, variant] : cases) {
+    SCOPED_TRACE(checkup);
+    MakeGame();
+    engine().LoadSceneNow(checkup);
+    const std::string head = picture(engine().Find("Patient")->FindChild("Head"));
+    const std::string hair = picture(engine().Find("Patient")->FindChild("Hair"));
+    const std::string patient = head.substr(0, head.rfind('/') + 1);
+    Load(variant);
+    EXPECT_EQ(picture(&Need("UI/Stage/Head/Face")), head);
+    EXPECT_EQ(picture(&Need("UI/Stage/Head/Hair")), hair);
+    EXPECT_EQ(picture(&Need("UI/Stage/Body")), patient + "lying_body");
+    EXPECT_EQ(picture(&Need("UI/Stage/Chest/Skin")), patient + "lying_chest");
+  }
+}
+
+// A used tool leaves its slot to x 500: out of sight at every window shape, beyond the view's
+// edge or the tray's mask, even at its full size.
+TEST_F(HeartSurgeryTest, UsedToolsLeaveTheView) {
+  for (const Vec2 window : {Vec2{720, 1280}, Vec2{1280, 720}, Vec2{1024, 1280}, Vec2{1080, 2400},
+                            Vec2{1920, 1080}, Vec2{1000, 1000}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+    Load(2);
+    engine().view().SetWindowSize(window);
+    Run(0.1f);
+    const View& view = engine().view();
+    auto screen_x = [&](const Object& o, float local_x) {
+      return view.WorldToScreen(o.TransformPoint({local_x, 0, 0})).x;
+    };
+    Object& tray = Need("UI/Stage/Tray");
+    float shown_to = view.screen_size().x;
+    if (tray.Get<RectMask>())
+      shown_to = std::min(shown_to, screen_x(tray, tray.local_rect().max().x));
+    for (int i = 0; i < tray.child_count(); ++i) {
+      Object& tool = *tray.child(i)->child(0);
+      tool.local_position = {500, 0, 0};
+      tool.local_scale = {1, 1, 1};
+      EXPECT_GE(screen_x(tool, tool.local_rect().min.x), shown_to - 0.5f) << tool.name();
+    }
+  }
+}
+
 TEST_F(HeartSurgeryTest, TheWellDonePanelSavesTheVariantAndLeads) {
   struct Case {
     int variant;

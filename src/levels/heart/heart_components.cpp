@@ -39,6 +39,7 @@ void RegisterHeartComponents(Registry& registry) {
   registry.Add<ANG_rod>("ANG_rod", Placement::kCanvas);
   registry.Add<HeartBeat_Animationn>("HeartBeat_Animationn", Placement::kCanvas);
   registry.Add<EyeCloseAnim>("EyeCloseAnim", Placement::kCanvas);
+  registry.Add<PictureByVariant>("PictureByVariant", Placement::kCanvas);
   RegisterHeartSurgeryComponents(registry);
 }
 

@@ -87,6 +87,8 @@ void SP_Sugar::Describe(Fields& fields) {
   fields.Required("sugarPopup", sugarPopup);
   fields.Required("sugar_reading", sugar_reading);
   fields.Required("blood", blood);
+  fields.Optional("worriedFace", worriedFace);
+  fields.Optional("happyFace", happyFace);
   fields.Method("SugarReadingStart", &SP_Sugar::SugarReadingStart);
   fields.Method("SugarReading", &SP_Sugar::SugarReading);
 }
@@ -172,6 +174,8 @@ Routine SP_Sugar::moveback_movingsugar() {
   co_await Seconds(1.5f);
   if (SP_Manager* manager = _manager.get(); manager && sugar_collider)
     manager->PlayFinishParticles(*sugar_collider);
+  if (worriedFace) worriedFace->SetActive(false);
+  if (happyFace) happyFace->SetActive(true);
   co_await Seconds(0.5f);
   ReturnToSlot(0.3f);
   co_await Seconds(0.3f);

@@ -1,7 +1,7 @@
 #pragma once
 // The two readings of the check-up: the thermometer under the arm counts the temperature up and
 // blinks it; the sugar tester, with the hand seen close, takes a drop from a fingertip and counts
-// the sugar up, and then the patient goes on to the operation.
+// the sugar up, and then the patient, relieved, goes on to the operation.
 
 #include "engine/component.h"
 #include "engine/image.h"
@@ -68,6 +68,9 @@ class SP_Sugar : public TrayTool {  // NOLINT(readability-identifier-naming)
   Ref<Object> blood;
   Ref<Object> sugar_collider;
   Ref<SP_Manager> _manager;
+  /// The patient's faces: the last check done, the worried one gives way to the happy one.
+  Ref<Object> worriedFace;
+  Ref<Object> happyFace;
 };
 
 }  // namespace sw

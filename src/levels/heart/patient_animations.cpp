@@ -61,4 +61,14 @@ Routine EyeCloseAnim::EyesAnim() {
   eyeCloseImg->set_enabled(false);
 }
 
+void PictureByVariant::Describe(Fields& fields) { fields.Required("pictures", pictures); }
+
+void PictureByVariant::Start() {
+  constexpr int kFirst = 2;
+  const int entry = Constans::GP_NO - kFirst;
+  if (auto* image = object().Get<Image>();
+      image && entry >= 0 && entry < static_cast<int>(pictures.size()))
+    image->sprite = pictures[entry];
+}
+
 }  // namespace sw

@@ -1,6 +1,7 @@
 #pragma once
 // What keeps the heart course's patient alive on screen: the heart that beats gently in the chest
-// and the eyes that blink now and then.
+// and the eyes that blink now and then; and the operation's patient, the one of the check-up
+// before it.
 
 #include <string>
 #include <vector>
@@ -49,6 +50,18 @@ class EyeCloseAnim : public Component {
   Ref<Object> eyeClose;
   Ref<Image> eyeCloseImg;
   std::vector<Sprite> eyes;
+};
+
+/// A picture of the operation's patient, shown as the check-up before it showed them: one picture
+/// for each operation, from the heart block (2) to the exchange (5). Any other variant keeps the
+/// picture the scene gives.
+class PictureByVariant : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override;
+
+ private:
+  std::vector<Sprite> pictures;
 };
 
 }  // namespace sw

@@ -129,6 +129,10 @@ void SugarAndOn(Player& p, int variant) {
   ExpectClose(p, "the sugar test", p.now() - landed,
               7.6f + 0.1f * static_cast<float>(reading - 130));
   p.Step("checked");
+  if (!p.Find("FaceHappy"))
+    throw PlayFailure("the patient is not happy at the end of the check-up");
+  p.Wait(0.3f);  // the hand is out of the way
+  p.Step("relieved");
   const bool operation = p.engine().build_list().IndexOf("5_HeartTransplant") >= 0;
   p.UntilScene(operation ? "5_HeartTransplant" : "SelectionScreen", 4);
   if (Constans::GP_NO != variant)
