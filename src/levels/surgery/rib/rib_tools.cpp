@@ -303,6 +303,8 @@ void G2_D_Tweezer::Update() {
 }
 
 void G2_D_Tweezer::TweezerBack() {
+  // The piece stays in the dish and slides away with it.
+  if (bone) bone->SetParent(hand_tray.get());
   if (auto* slide = hand_tray->Get<PositionTween>()) slide->PlayReverse();
   HandBack(0.2f);
 }
