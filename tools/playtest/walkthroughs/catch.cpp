@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/engine.h"
@@ -55,9 +56,18 @@ int Goal(const std::vector<Falling>& falling, int here) {
   return best ? best->lane : here;
 }
 
-void SwipeTo(Player& p, int step) {
+void SwipeTo(Player& p, int step, const std::function<bool()>& busy = {}) {
   const float width = p.options().size.x;
-  p.Swipe("Lanes/Bucket", {static_cast<float>(step) * width * 0.08f, 0});
+  p.Swipe("Lanes/Bucket", {static_cast<float>(step) * width * 0.08f, 0}, {}, busy);
+}
+
+/// A germ is on its way down into that lane: no moment to take a break.
+bool GermComing(Player& p, int lane) {
+  Object* basket = p.Find("Lanes/Bucket");
+  if (!basket) return false;
+  for (const Falling& f : WhatFalls(p, *basket))
+    if (!f.good && f.lane == lane) return true;
+  return false;
 }
 
 /// The basket's lane once it has come to rest in one; -9 while it moves.
@@ -103,7 +113,8 @@ void WalkCatch(Player& p) {
         if (goal != here) next = here + (goal > here ? 1 : -1);
         if (next == here && Danger(falling, here))
           next = here == 1 ? 0 : here == -1 ? 0 : (Danger(falling, 1) ? -1 : 1);
-        if (next != here && !Danger(falling, next)) SwipeTo(p, next - here);
+        if (next != here && !Danger(falling, next))
+          SwipeTo(p, next - here, [&] { return GermComing(p, next); });
         if (!shot_half && p.Need("Hud/Score/Value").Get<Text>()->text().starts_with("50 ")) {
           shot_half = true;
           p.Step("half-way");
