@@ -183,6 +183,7 @@ void Player::WaitPressable(const Object& object, float timeout) {
 }
 
 void Player::DismissInterruptions() {
+  AskForMoreTime();
   for (const char* name :
        {"ConsentDialog/Dialog/Popup/YesButton", "HouseAd/Screen/Poster/CloseButton"}) {
     Object* button = Find(name);
@@ -195,6 +196,22 @@ void Player::DismissInterruptions() {
     ReleaseAt(p);
     Frame();
   }
+}
+
+void Player::AskForMoreTime() {
+  // Only a player slowed by slips and breaks may run out of time; at its own pace a step that
+  // runs out is a fault to be seen.
+  if (!options_.clumsy && !options_.interrupt) return;
+  Object* more = Find("StepTimer/TimeUp/MoreTime");
+  if (!more || !Pressable(*more)) return;
+  log::Info("time up: more time");
+  const Vec2 p = PointOf(*more);
+  PressAt(p);
+  Frame();
+  ReleaseAt(p);
+  Frame();
+  // Once, and then the panel is waited out.
+  for (const float until = now() + 2; now() < until && Pressable(*more);) Frame();
 }
 
 // ---- the pointer ----

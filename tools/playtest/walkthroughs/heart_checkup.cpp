@@ -59,7 +59,7 @@ void MaskAndStethoscope(Player& p, const char* next) {
 
 /// The slow-down warning is up: a player who has read it taps with care for the rest of the step.
 bool Warned(Player& p) {
-  const Object* words = p.Find("SlowDown/Words");
+  const Object* words = p.Find("CheckUp/Warning/SlowDown/Words");
   return words && words->local_scale.x > 0.5f;
 }
 
