@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -77,6 +78,25 @@ int RestingLane(const Object& basket) {
   return std::abs(x - static_cast<float>(lane) * kLane) < 0.02f ? lane : -9;
 }
 
+/// Watches the basket move: the lane it is about to come to rest in, in the last moment of a
+/// move, or -9. A swipe begun then ends after the move, and so is not lost.
+class Arrival {
+ public:
+  int Lane(Player& p, const Object& basket) {
+    const float x = basket.position().x;
+    const float speed = std::abs(x - last_x_) / std::max(p.now() - last_t_, 1e-3f);
+    last_x_ = x;
+    last_t_ = p.now();
+    const int lane = static_cast<int>(std::lround(x / kLane));
+    const float left = std::abs(x - static_cast<float>(lane) * kLane);
+    return speed > 0 && left / speed <= 0.08f ? lane : -9;
+  }
+
+ private:
+  float last_x_ = 0;
+  float last_t_ = 0;
+};
+
 void AwaitTheGame(Player& p) {
   const float opened = p.now();
   p.Wait(2.1f);  // the game opens from black, in two seconds
@@ -96,6 +116,7 @@ void WalkCatch(Player& p) {
   p.Wait(1.5f);
   p.Step("falling");
   bool shot_half = false;
+  Arrival arrival;
   p.Until(
       [&] {
         if (p.Find("WellDonePanel/Panel")) return true;
@@ -105,9 +126,13 @@ void WalkCatch(Player& p) {
                                         p.Need("Hud/Clock/Value").Get<Text>()->text()));
         Object* basket = p.Find("Lanes/Bucket");
         if (!basket) return false;  // put away at the win, before the panel shows
-        const int here = RestingLane(*basket);
-        if (here == -9) return false;
+        const int resting = RestingLane(*basket);
+        const int arriving = arrival.Lane(p, *basket);
         const std::vector<Falling> falling = WhatFalls(p, *basket);
+        // A germ coming down where the basket arrives: away from it before the basket has
+        // quite come to rest there.
+        if (resting == -9 && (arriving == -9 || !Danger(falling, arriving))) return false;
+        const int here = resting == -9 ? arriving : resting;
         int next = here;
         const int goal = Goal(falling, here);
         if (goal != here) next = here + (goal > here ? 1 : -1);
