@@ -571,7 +571,9 @@ void Player::Swipe(std::string_view over, Vec2 by, const std::function<bool()>& 
   ReleaseAt(pointer_);
   Frame();
   // A break between two moves, never between looking and moving, nor with trouble at hand.
-  if (!(stop && stop()) && !(busy && busy()) && Slip(0.1f)) PauseAndResume(target);
+  // One who watches for trouble plays on as soon as it can reach the target again.
+  if (!(stop && stop()) && !(busy && busy()) && Slip(0.1f))
+    PauseAndResume(busy ? target : Ref<Object>());
 }
 
 void Player::Steer(std::string_view stick, const std::function<std::optional<Vec2>()>& direction,

@@ -110,7 +110,8 @@ class Player {
   /// tells when the tool locked.
   void DragThrough(std::string_view tool, const std::vector<std::string>& targets);
   /// A quick sideways stroke that starts over a target and moves `by` window pixels; a player
-  /// lifts the finger as soon as `stop` holds, and takes no break afterwards while `busy` holds.
+  /// lifts the finger as soon as `stop` holds. One watching for trouble (`busy`) takes no break
+  /// while it holds, and after a break plays on as soon as the target takes a press again.
   void Swipe(std::string_view over, Vec2 by, const std::function<bool()>& stop = {},
              const std::function<bool()>& busy = {});
   /// Holds an on-screen stick and pushes it each frame the way `direction` says (x right, y up,
