@@ -198,12 +198,12 @@ void Player::DismissInterruptions() {
   }
 }
 
-void Player::AskForMoreTime() {
+bool Player::AskForMoreTime() {
   // Only a player slowed by slips and breaks may run out of time; at its own pace a step that
   // runs out is a fault to be seen.
-  if (!options_.clumsy && !options_.interrupt) return;
+  if (!options_.clumsy && !options_.interrupt) return false;
   Object* more = Find("StepTimer/TimeUp/MoreTime");
-  if (!more || !Pressable(*more)) return;
+  if (!more || !Pressable(*more)) return false;
   log::Info("time up: more time");
   const Vec2 p = PointOf(*more);
   PressAt(p);
@@ -212,6 +212,7 @@ void Player::AskForMoreTime() {
   Frame();
   // Once, and then the panel is waited out.
   for (const float until = now() + 2; now() < until && Pressable(*more);) Frame();
+  return true;
 }
 
 // ---- the pointer ----
@@ -427,6 +428,11 @@ void Player::DragTo(std::string_view tool_name, std::string_view target_name,
   }
   ReleaseAt(pointer_);
   Frame();
+  if ((done ? !done() : landed_at_ < 0) && AskForMoreTime()) {
+    // Time ran out under the finger: with more time, the tool again.
+    DragTo(tool_name, target_name, done, seconds);
+    return;
+  }
   if (done ? !done() : landed_at_ < 0) {
     Step("failed drag");  // with --shots, a picture of how the drag ended
     Fail("'" + std::string(tool_name) + "' did not " + (done ? "finish on '" : "land on '") +

@@ -151,8 +151,9 @@ class Player {
   /// Clears what a person would out of the way while waiting: the consent question (agreed)
   /// and a house ad once its close button shows (a rewarded one once its reward is earned).
   void DismissInterruptions();
-  /// The operation's time-up panel: more time, the way a slowed player goes on.
-  void AskForMoreTime();
+  /// The operation's time-up panel: more time, the way a slowed player goes on. Returns whether
+  /// it was asked for.
+  bool AskForMoreTime();
   bool Slip(float chance);
   /// Pauses and resumes; returns once the popup is gone or `next` takes a press again.
   void PauseAndResume(const Ref<Object>& next = {});
