@@ -121,6 +121,19 @@ TEST_F(StepTimerTest, GivingUpShowsTheGameOverPanelOnceWithItsHomeButton) {
   EXPECT_GT(highest, 0.9f);
 }
 
+// The pause popup freezes the game: the operation's clock must not run out behind it.
+TEST_F(StepTimerTest, StandsStillWhileTheGameIsPaused) {
+  timer_->BringBar();
+  Run(5.15f);
+  EXPECT_EQ(Shown(), "03 : 16");
+  engine().time().scale = 0;
+  Run(30, 0.05f);
+  EXPECT_EQ(Shown(), "03 : 16");
+  engine().time().scale = 1;
+  Run(1);
+  EXPECT_EQ(Shown(), "03 : 15");
+}
+
 TEST_F(StepTimerTest, NoTimeUpOnceTheBarIsTakenBack) {
   for (float after : {0.5f, 5.f}) {  // before and after the clock has started
     SCOPED_TRACE(after);

@@ -1,5 +1,6 @@
-// Every walkthrough again, with a pause and the back key (answered No) before each drag, and with
-// the window changing shape half-way through each drag: the level is still finished. And each
+// Every walkthrough but the whole game again, with a pause and the back key (answered No) before
+// each drag, and the levels swept so far with the window changing shape half-way through each
+// drag: the level is still finished. And each
 // level left by its home button while a tool works, after each of its tools in turn: nothing of it
 // sounds on in the level list (the player fails a run where a scene's looping sound outlives it).
 
@@ -27,15 +28,47 @@ TEST_P(Interrupted, Finishes) {
   EXPECT_EQ(RunWalkthrough(*FindWalkthrough(walkthrough), options), "");
 }
 
-// The levels and menus swept so far.
-std::vector<std::string> WalkthroughNames() {
-  return {"Splash",  "Asthma", "MiniGame-1", "MiniGame-2", "MiniGame-3", "MiniGame-4", "SecondMenu",
-          "Ribcage", "Eye",    "Throat",     "Head",       "BloodCount", "Stomach"};
+// Every level and menu; the whole game plays them all again.
+std::vector<std::string> EveryWalkthrough() {
+  std::vector<std::string> names;
+  for (const Walkthrough& walkthrough : AllWalkthroughs())
+    if (walkthrough.name != "whole-game") names.push_back(walkthrough.name);
+  return names;
 }
 
-// The foot clinic: its front door, its levels and the two that the hospital's chain visits.
-std::vector<std::string> ClinicWalkthroughNames() {
-  return {"_Main",
+std::string TestName(std::string name) {
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+constexpr Interruption kPaused{"paused", true, false};
+constexpr Interruption kResized{"resized", false, true};
+
+INSTANTIATE_TEST_SUITE_P(Paused, Interrupted,
+                         ::testing::Combine(::testing::ValuesIn(EveryWalkthrough()),
+                                            ::testing::Values(kPaused)),
+                         [](const auto& info) {
+                           return TestName(std::get<0>(info.param) + "_" +
+                                           std::get<1>(info.param).name);
+                         });
+
+// The levels and menus swept so far with a window that changes shape.
+std::vector<std::string> ResizedNames() {
+  return {"Splash",
+          "Asthma",
+          "MiniGame-1",
+          "MiniGame-2",
+          "MiniGame-3",
+          "MiniGame-4",
+          "SecondMenu",
+          "Ribcage",
+          "Eye",
+          "Throat",
+          "Head",
+          "BloodCount",
+          "Stomach",
+          "_Main",
           "1-GermsGameplay",
           "2-FingerBreakGameplay",
           "3-PhoraGameplay",
@@ -48,23 +81,12 @@ std::vector<std::string> ClinicWalkthroughNames() {
           "KanchGameplay"};
 }
 
-std::vector<std::string> InterruptedNames() {
-  std::vector<std::string> names = WalkthroughNames();
-  for (std::string& name : ClinicWalkthroughNames()) names.push_back(std::move(name));
-  return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, Interrupted,
-                         ::testing::Combine(::testing::ValuesIn(InterruptedNames()),
-                                            ::testing::Values(Interruption{"paused", true, false},
-                                                              Interruption{"resized", false,
-                                                                           true})),
+INSTANTIATE_TEST_SUITE_P(Resized, Interrupted,
+                         ::testing::Combine(::testing::ValuesIn(ResizedNames()),
+                                            ::testing::Values(kResized)),
                          [](const auto& info) {
-                           std::string name =
-                               std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
+                           return TestName(std::get<0>(info.param) + "_" +
+                                           std::get<1>(info.param).name);
                          });
 
 class LeftMidLevel : public ::testing::TestWithParam<std::string> {};
@@ -78,21 +100,8 @@ TEST_P(LeftMidLevel, LeavesNothingSounding) {
   }
 }
 
-// Every level and menu; the whole game plays them all again.
-std::vector<std::string> EveryWalkthrough() {
-  std::vector<std::string> names;
-  for (const Walkthrough& walkthrough : AllWalkthroughs())
-    if (walkthrough.name != "whole-game") names.push_back(walkthrough.name);
-  return names;
-}
-
 INSTANTIATE_TEST_SUITE_P(Levels, LeftMidLevel, ::testing::ValuesIn(EveryWalkthrough()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return TestName(info.param); });
 
 }  // namespace
 }  // namespace sw

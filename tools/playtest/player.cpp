@@ -183,6 +183,7 @@ void Player::WaitPressable(const Object& object, float timeout) {
 }
 
 void Player::DismissInterruptions() {
+  AskForMoreTime();
   for (const char* name :
        {"ConsentDialog/Dialog/Popup/YesButton", "HouseAd/Screen/Poster/CloseButton"}) {
     Object* button = Find(name);
@@ -195,6 +196,23 @@ void Player::DismissInterruptions() {
     ReleaseAt(p);
     Frame();
   }
+}
+
+bool Player::AskForMoreTime() {
+  // Only a player slowed by slips and breaks may run out of time; at its own pace a step that
+  // runs out is a fault to be seen.
+  if (!options_.clumsy && !options_.interrupt) return false;
+  Object* more = Find("StepTimer/TimeUp/MoreTime");
+  if (!more || !Pressable(*more)) return false;
+  log::Info("time up: more time");
+  const Vec2 p = PointOf(*more);
+  PressAt(p);
+  Frame();
+  ReleaseAt(p);
+  Frame();
+  // Once, and then the panel is waited out.
+  for (const float until = now() + 2; now() < until && Pressable(*more);) Frame();
+  return true;
 }
 
 // ---- the pointer ----
@@ -231,7 +249,7 @@ bool Player::Slip(float chance) {
   return slip;
 }
 
-void Player::PauseAndResume() {
+void Player::PauseAndResume(const Ref<Object>& next) {
   Object* pause = Find("PauseButton");
   if (!pause || !Pressable(*pause)) return;
   const Vec2 held = pointer_;
@@ -247,7 +265,9 @@ void Player::PauseAndResume() {
       },
       15, "'ResumeButton' to take a press, or the level to end");
   if (popup_up()) Tap("LevelHud/PausePopup/Popup/ResumeButton");
-  Until([&] { return !popup_up(); }, 3, "the pause popup to close");
+  // The game runs again from the press on Resume: play goes on as soon as the next target takes
+  // a press, while the popup is still shrinking away.
+  Until([&] { return !popup_up() || (next && Pressable(*next)); }, 3, "the pause popup to close");
   pointer_ = held;
 }
 
@@ -282,12 +302,12 @@ Object& Player::Await(std::string_view name, float timeout) {
   return *Find(name);
 }
 
-void Player::Tap(std::string_view target) { Tap(Await(target, 15)); }
+void Player::Tap(std::string_view target, bool careful) { Tap(Await(target, 15), careful); }
 
-void Player::Tap(const Object& object) {
+void Player::Tap(const Object& object, bool careful) {
   WaitPressable(object, 15);
   Ref<Object> target(const_cast<Object*>(&object));
-  const int taps = Slip(0.3f) ? 2 : 1;
+  const int taps = !careful && Slip(0.3f) ? 2 : 1;
   for (int i = 0; i < taps && target; ++i) {
     const Vec2 p = PointOf(*target);
     PressAt(p);
@@ -408,6 +428,11 @@ void Player::DragTo(std::string_view tool_name, std::string_view target_name,
   }
   ReleaseAt(pointer_);
   Frame();
+  if ((done ? !done() : landed_at_ < 0) && AskForMoreTime()) {
+    // Time ran out under the finger: with more time, the tool again.
+    DragTo(tool_name, target_name, done, seconds);
+    return;
+  }
   if (done ? !done() : landed_at_ < 0) {
     Step("failed drag");  // with --shots, a picture of how the drag ended
     Fail("'" + std::string(tool_name) + "' did not " + (done ? "finish on '" : "land on '") +
@@ -534,8 +559,10 @@ void Player::DragThrough(std::string_view tool_name, const std::vector<std::stri
   Frame();
 }
 
-void Player::Swipe(std::string_view over, Vec2 by, const std::function<bool()>& stop) {
+void Player::Swipe(std::string_view over, Vec2 by, const std::function<bool()>& stop,
+                   const std::function<bool()>& busy) {
   Object& object = Await(over, 15);
+  const Ref<Object> target(&object);
   const Vec2 start = PointOf(object);
   if (Slip(0.15f)) {
     // A touch that does not travel: a tap, which moves nothing.
@@ -549,8 +576,10 @@ void Player::Swipe(std::string_view over, Vec2 by, const std::function<bool()>& 
   Stroke(start, start + by, 0.1f, stop);
   ReleaseAt(pointer_);
   Frame();
-  // A break between two moves, never between looking and moving.
-  if (!(stop && stop()) && Slip(0.1f)) PauseAndResume();
+  // A break between two moves, never between looking and moving, nor with trouble at hand.
+  // One who watches for trouble plays on as soon as it can reach the target again.
+  if (!(stop && stop()) && !(busy && busy()) && Slip(0.1f))
+    PauseAndResume(busy ? target : Ref<Object>());
 }
 
 void Player::Steer(std::string_view stick, const std::function<std::optional<Vec2>()>& direction,

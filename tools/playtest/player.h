@@ -81,9 +81,10 @@ class Player {
   bool Pressable(const Object& object) const;
 
   // ---- gestures ----
-  void Tap(std::string_view target);
+  /// A tap; a `careful` one (a player heeding a warning) never slips into a second tap.
+  void Tap(std::string_view target, bool careful = false);
   /// Taps one object among several of the same name.
-  void Tap(const Object& target);
+  void Tap(const Object& target, bool careful = false);
   /// Waits until a tool is armed, drags it to a target and holds it there until it lands.
   void Drag(std::string_view tool, std::string_view target);
   /// Drags a tool onto a target and holds it still there until `done` (a tool that works while
@@ -109,8 +110,10 @@ class Player {
   /// tells when the tool locked.
   void DragThrough(std::string_view tool, const std::vector<std::string>& targets);
   /// A quick sideways stroke that starts over a target and moves `by` window pixels; a player
-  /// lifts the finger as soon as `stop` holds.
-  void Swipe(std::string_view over, Vec2 by, const std::function<bool()>& stop = {});
+  /// lifts the finger as soon as `stop` holds. One watching for trouble (`busy`) takes no break
+  /// while it holds, and after a break plays on as soon as the target takes a press again.
+  void Swipe(std::string_view over, Vec2 by, const std::function<bool()>& stop = {},
+             const std::function<bool()>& busy = {});
   /// Holds an on-screen stick and pushes it each frame the way `direction` says (x right, y up,
   /// length up to 1) until it returns nothing; fails after `timeout` seconds.
   void Steer(std::string_view stick, const std::function<std::optional<Vec2>()>& direction,
@@ -148,8 +151,12 @@ class Player {
   /// Clears what a person would out of the way while waiting: the consent question (agreed)
   /// and a house ad once its close button shows (a rewarded one once its reward is earned).
   void DismissInterruptions();
+  /// The operation's time-up panel: more time, the way a slowed player goes on. Returns whether
+  /// it was asked for.
+  bool AskForMoreTime();
   bool Slip(float chance);
-  void PauseAndResume();
+  /// Pauses and resumes; returns once the popup is gone or `next` takes a press again.
+  void PauseAndResume(const Ref<Object>& next = {});
   /// The back key, and No to its question, once the scene has woken it.
   void BackAndNo();
   /// Pause, then home: ends the run with LeftLevel once the next scene has played a while.

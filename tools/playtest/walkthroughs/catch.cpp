@@ -3,7 +3,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/engine.h"
@@ -55,9 +57,18 @@ int Goal(const std::vector<Falling>& falling, int here) {
   return best ? best->lane : here;
 }
 
-void SwipeTo(Player& p, int step) {
+void SwipeTo(Player& p, int step, const std::function<bool()>& busy = {}) {
   const float width = p.options().size.x;
-  p.Swipe("Lanes/Bucket", {static_cast<float>(step) * width * 0.08f, 0});
+  p.Swipe("Lanes/Bucket", {static_cast<float>(step) * width * 0.08f, 0}, {}, busy);
+}
+
+/// A germ is on its way down into that lane: no moment to take a break.
+bool GermComing(Player& p, int lane) {
+  Object* basket = p.Find("Lanes/Bucket");
+  if (!basket) return false;
+  for (const Falling& f : WhatFalls(p, *basket))
+    if (!f.good && f.lane == lane) return true;
+  return false;
 }
 
 /// The basket's lane once it has come to rest in one; -9 while it moves.
@@ -66,6 +77,25 @@ int RestingLane(const Object& basket) {
   const int lane = static_cast<int>(std::lround(x / kLane));
   return std::abs(x - static_cast<float>(lane) * kLane) < 0.02f ? lane : -9;
 }
+
+/// Watches the basket move: the lane it is about to come to rest in, in the last moment of a
+/// move, or -9. A swipe begun then ends after the move, and so is not lost.
+class Arrival {
+ public:
+  int Lane(Player& p, const Object& basket) {
+    const float x = basket.position().x;
+    const float speed = std::abs(x - last_x_) / std::max(p.now() - last_t_, 1e-3f);
+    last_x_ = x;
+    last_t_ = p.now();
+    const int lane = static_cast<int>(std::lround(x / kLane));
+    const float left = std::abs(x - static_cast<float>(lane) * kLane);
+    return speed > 0 && left / speed <= 0.08f ? lane : -9;
+  }
+
+ private:
+  float last_x_ = 0;
+  float last_t_ = 0;
+};
 
 void AwaitTheGame(Player& p) {
   const float opened = p.now();
@@ -86,6 +116,7 @@ void WalkCatch(Player& p) {
   p.Wait(1.5f);
   p.Step("falling");
   bool shot_half = false;
+  Arrival arrival;
   p.Until(
       [&] {
         if (p.Find("WellDonePanel/Panel")) return true;
@@ -95,15 +126,20 @@ void WalkCatch(Player& p) {
                                         p.Need("Hud/Clock/Value").Get<Text>()->text()));
         Object* basket = p.Find("Lanes/Bucket");
         if (!basket) return false;  // put away at the win, before the panel shows
-        const int here = RestingLane(*basket);
-        if (here == -9) return false;
+        const int resting = RestingLane(*basket);
+        const int arriving = arrival.Lane(p, *basket);
         const std::vector<Falling> falling = WhatFalls(p, *basket);
+        // A germ coming down where the basket arrives: away from it before the basket has
+        // quite come to rest there.
+        if (resting == -9 && (arriving == -9 || !Danger(falling, arriving))) return false;
+        const int here = resting == -9 ? arriving : resting;
         int next = here;
         const int goal = Goal(falling, here);
         if (goal != here) next = here + (goal > here ? 1 : -1);
         if (next == here && Danger(falling, here))
           next = here == 1 ? 0 : here == -1 ? 0 : (Danger(falling, 1) ? -1 : 1);
-        if (next != here && !Danger(falling, next)) SwipeTo(p, next - here);
+        if (next != here && !Danger(falling, next))
+          SwipeTo(p, next - here, [&] { return GermComing(p, next); });
         if (!shot_half && p.Need("Hud/Score/Value").Get<Text>()->text().starts_with("50 ")) {
           shot_half = true;
           p.Step("half-way");

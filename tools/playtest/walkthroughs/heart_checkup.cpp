@@ -57,6 +57,12 @@ void MaskAndStethoscope(Player& p, const char* next) {
   ExpectArmed(p, next, steth, 5.65f, "the stethoscope's listening");
 }
 
+/// The slow-down warning is up: a player who has read it taps with care for the rest of the step.
+bool Warned(Player& p) {
+  const Object* words = p.Find("CheckUp/Warning/SlowDown/Words");
+  return words && words->local_scale.x > 0.5f;
+}
+
 /// Squeezes the bulb, calmly, until the gauge has read the pressure; returns the moment of the
 /// squeeze that finished it. A squeeze too soon brings the slow-down warning and starts it again.
 float SqueezeBulb(Player& p) {
@@ -66,10 +72,13 @@ float SqueezeBulb(Player& p) {
   Ref<SP_BPMachine> machine(p.Need("Gauge").Get<SP_BPMachine>());
   Ref<Object> bulb(&p.Need("CuffOnArm"));
   float squeezed = 0;
+  bool warned = false;
   for (int i = 0; machine && !machine->done; ++i) {
     if (i > 40) throw PlayFailure("the gauge never read the pressure");
     p.Wait(0.4f);
-    squeezed = TapWhenArmed(p, "CuffOnArm", [&] { return bulb && !bulb->untagged(); });
+    warned = warned || Warned(p);
+    squeezed = TapWhenArmed(
+        p, "CuffOnArm", [&] { return bulb && !bulb->untagged(); }, warned);
     p.Frame();
     if (i == 2) p.Step("gauge");
   }
@@ -97,10 +106,13 @@ void SyringeAndCloth(Player& p) {
   Ref<SP_Injection> syringe(p.Need("Syringe").Get<SP_Injection>());
   Ref<Object> picture(&p.Need("SyringeInArm"));
   float pushed = 0;
+  bool warned = false;
   for (int i = 0; syringe && !syringe->done; ++i) {
     if (i > 40) throw PlayFailure("the injection never finished");
     p.Wait(0.45f);
-    pushed = TapWhenArmed(p, "Barrel", [&] { return picture && !picture->untagged(); });
+    warned = warned || Warned(p);
+    pushed = TapWhenArmed(
+        p, "Barrel", [&] { return picture && !picture->untagged(); }, warned);
     p.Frame();
     if (i == 2) p.Step("pushing");
   }

@@ -100,11 +100,12 @@ void ExpectAlpha(Player& p, std::string_view name, float alpha) {
 
 /// Taps an object once it can take the press; returns when the press went down (the game takes
 /// it in the frame that follows).
-float TapWhenArmed(Player& p, std::string_view name, const std::function<bool()>& armed) {
+float TapWhenArmed(Player& p, std::string_view name, const std::function<bool()>& armed,
+                   bool careful) {
   Object& object = p.Await(name, 10);
   p.Until([&] { return armed() && p.Pressable(object); }, 10, std::string(name) + " to be armed");
   const float pressed = p.now() + FrameTime(p);
-  p.Tap(name);
+  p.Tap(name, careful);
   return pressed;
 }
 

@@ -33,7 +33,8 @@ float Alpha(Player& p, std::string_view name);
 void ExpectAlpha(Player& p, std::string_view name, float alpha);
 /// Taps an object once it can take the press; returns when the press went down (the game takes
 /// it in the frame that follows).
-float TapWhenArmed(Player& p, std::string_view name, const std::function<bool()>& armed);
+float TapWhenArmed(Player& p, std::string_view name, const std::function<bool()>& armed,
+                   bool careful = false);
 /// Drags the syringe onto `target`, full, and taps it there once it asks for the tap; returns
 /// when the tap went down.
 float Inject(Player& p, const char* target);
