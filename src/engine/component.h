@@ -5,10 +5,12 @@
 // and their pointer and contact handlers.
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/fields.h"
 #include "engine/object.h"
@@ -141,10 +143,31 @@ class Component : public Lifetime {
   bool started_ = false;
 };
 
+namespace detail {
+/// dynamic_cast<T*>, remembered for each type of component met: the cast itself compares type
+/// names, too slow for searches made every frame. Components live on the main thread only.
+template <class T>
+T* CastTo(Component* component) {
+  struct Known {
+    const std::type_info* type;
+    bool is_t;
+    std::ptrdiff_t offset;  // of the T inside that type
+  };
+  static std::vector<Known> known;
+  const std::type_info* type = &typeid(*component);
+  char* bytes = reinterpret_cast<char*>(component);
+  for (const Known& k : known)
+    if (k.type == type) return k.is_t ? reinterpret_cast<T*>(bytes + k.offset) : nullptr;
+  T* t = dynamic_cast<T*>(component);
+  known.push_back({type, t != nullptr, t ? reinterpret_cast<char*>(t) - bytes : 0});
+  return t;
+}
+}  // namespace detail
+
 template <class T>
 T* Object::Get() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+    if (auto* t = detail::CastTo<T>(c.get()); t && c->alive()) return t;
   return nullptr;
 }
 
@@ -152,7 +175,7 @@ template <class T>
 std::vector<T*> Object::GetAll() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
+    if (auto* t = detail::CastTo<T>(c.get()); t && c->alive()) out.push_back(t);
   return out;
 }
 

@@ -18,4 +18,8 @@ struct DataNode::Impl {
 
 DataNode WrapNode(const YAML::Node& node, const std::shared_ptr<const std::string>& file);
 
+/// ParseDataFile for files read again and again (prefabs): while the file's text stays the
+/// same, its parsed tree is kept and shared. Nothing writes to a parsed tree.
+DataNode ParseKeptDataFile(const std::string& path, const std::string& shown_name);
+
 }  // namespace sw

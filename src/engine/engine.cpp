@@ -309,21 +309,8 @@ void Engine::RunStarts() {
   to_start_.clear();
 }
 
-void Engine::VisitActive(const std::function<bool(Object&)>& visit) const {
-  std::function<bool(Object&)> walk = [&](Object& o) {
-    if (!o.active_self() || !o.alive()) return true;
-    if (!visit(o)) return false;
-    for (const auto& child : o.children())
-      if (!walk(*child)) return false;
-    return true;
-  };
-  for (const auto& root : scene_roots_)
-    if (!walk(*root)) return;
-  for (const auto& root : kept_roots_)
-    if (!walk(*root)) return;
-}
-
-void Engine::ForEachComponent(const std::function<void(Component&)>& step) {
+template <class F>
+void Engine::ForEachComponent(const F& step) {
   std::vector<Component*> list;
   VisitActive([&](Object& o) {
     for (const auto& c : o.components())

@@ -149,8 +149,14 @@ class Engine {
     });
     return found;
   }
-  /// Visits active objects in tree order until `visit` returns false.
-  void VisitActive(const std::function<bool(Object&)>& visit) const;
+  /// Visits active objects in tree order until `visit` (bool(Object&)) returns false.
+  template <class F>
+  void VisitActive(F&& visit) const {
+    for (const auto& root : scene_roots_)
+      if (!VisitTree(*root, visit)) return;
+    for (const auto& root : kept_roots_)
+      if (!VisitTree(*root, visit)) return;
+  }
 
   // ---- used by objects, components and the loader ----
   /// A new object whose steps wait until the loader has finished its tree.
@@ -166,7 +172,16 @@ class Engine {
   void RunDisable(Object& top);
   void BuildFrom(const DataNode& node, Object* parent, std::vector<Object*>& built);
   void RunStarts();
-  void ForEachComponent(const std::function<void(Component&)>& step);
+  template <class F>
+  static bool VisitTree(Object& object, F& visit) {
+    if (!object.active_self() || !object.alive()) return true;
+    if (!visit(object)) return false;
+    for (const auto& child : object.children())
+      if (!VisitTree(*child, visit)) return false;
+    return true;
+  }
+  template <class F>
+  void ForEachComponent(const F& step);
   void EndOfFrame();
   void SwitchScene(const std::string& name);
   void UnloadScene();

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "engine/data_node_impl.h"
 #include "engine/scene_loader.h"
@@ -24,17 +26,45 @@ DataNode WrapNode(const YAML::Node& node, const std::shared_ptr<const std::strin
   return DataNode(std::move(impl));
 }
 
-DataNode ParseDataFile(const std::string& path, const std::string& shown_name) {
-  auto file = std::make_shared<const std::string>(shown_name);
+namespace {
+
+std::string ReadText(const std::string& path, const std::string& shown_name) {
   std::ifstream in(path);
   if (!in) throw DataError(shown_name, 0, "cannot read the file");
   std::stringstream text;
   text << in.rdbuf();
+  return std::move(text).str();
+}
+
+YAML::Node ParseText(const std::string& text, const std::string& shown_name) {
   try {
-    return WrapNode(YAML::Load(text.str()), file);
+    return YAML::Load(text);
   } catch (const YAML::Exception& e) {
     throw DataError(shown_name, e.mark.line + 1, e.msg);
   }
+}
+
+}  // namespace
+
+DataNode ParseDataFile(const std::string& path, const std::string& shown_name) {
+  const std::string text = ReadText(path, shown_name);
+  return WrapNode(ParseText(text, shown_name), std::make_shared<const std::string>(shown_name));
+}
+
+DataNode ParseKeptDataFile(const std::string& path, const std::string& shown_name) {
+  struct Parsed {
+    std::string text;
+    DataNode root;
+  };
+  static std::map<std::pair<std::string, std::string>, Parsed> parsed;
+  std::string text = ReadText(path, shown_name);
+  Parsed& known = parsed[{path, shown_name}];
+  if (known.root.IsNull() || known.text != text) {
+    DataNode root =
+        WrapNode(ParseText(text, shown_name), std::make_shared<const std::string>(shown_name));
+    known = {std::move(text), std::move(root)};
+  }
+  return known.root;
 }
 
 DataNode::DataNode() : impl_(std::make_shared<Impl>()) {}
@@ -52,7 +82,8 @@ bool DataNode::IsNull() const {
 }
 std::size_t DataNode::size() const { return impl_->node.size(); }
 DataNode DataNode::operator[](std::size_t index) const {
-  return WrapNode(impl_->node[index], impl_->file);
+  // The const lookup never adds to the tree, which parsed files share.
+  return WrapNode(std::as_const(impl_->node)[index], impl_->file);
 }
 std::optional<DataNode> DataNode::Get(std::string_view key) const {
   if (!impl_->node.IsMap()) return std::nullopt;

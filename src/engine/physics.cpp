@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <numeric>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -137,10 +138,17 @@ struct Physics::World {
   };
   struct Live {
     Collider* collider;
-    ColliderShape shape;
     Rect bounds;
-    Pieces pieces;
     Rigidbody* body;
+    bool trigger;
+    bool on_canvas;
+    ColliderShape shape;
+    std::optional<Pieces> pieces;  // built when a pair first needs the exact test
+
+    const Pieces& Exact() {
+      if (!pieces) pieces.emplace(shape);
+      return *pieces;
+    }
   };
 
   World() : b2(b2Vec2(0, -9.81f)) {
@@ -398,7 +406,7 @@ struct Physics::World {
     c.normal = -c.normal;
   }
 
-  std::vector<Contact> FindTriggerContacts() {
+  std::vector<Live> LiveColliders() {
     std::vector<Live> live;
     for (auto& e : colliders) {
       Collider* c = e->collider.get();
@@ -406,24 +414,48 @@ struct Physics::World {
       ColliderShape shape = c->WorldShape();
       if (shape.empty()) continue;
       const Rect bounds = shape.Bounds();
-      Pieces pieces(shape);
-      live.push_back({c, std::move(shape), bounds, std::move(pieces), c->attached_body()});
+      if (std::isnan(bounds.min.x)) continue;  // overlaps nothing
+      live.push_back({c, bounds, c->attached_body(), c->is_trigger, c->on_canvas(),
+                      std::move(shape), std::nullopt});
     }
+    return live;
+  }
+
+  /// Pairs (i < j) of live colliders whose boxes share some x, in order: a sweep along x.
+  static std::vector<std::pair<std::size_t, std::size_t>> SweepPairs(
+      const std::vector<Live>& live) {
+    std::vector<std::size_t> order(live.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+      return live[i].bounds.min.x < live[j].bounds.min.x;
+    });
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      const std::size_t i = order[k];
+      const float right = live[i].bounds.max().x;
+      for (std::size_t m = k + 1; m < order.size() && live[order[m]].bounds.min.x <= right; ++m)
+        pairs.emplace_back(std::min(i, order[m]), std::max(i, order[m]));
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+  }
+
+  std::vector<Contact> FindTriggerContacts() {
+    std::vector<Live> live = LiveColliders();
     std::vector<Contact> found;
-    for (std::size_t i = 0; i < live.size(); ++i)
-      for (std::size_t j = i + 1; j < live.size(); ++j) {
-        const Live& a = live[i];
-        const Live& b = live[j];
-        if (!a.collider->is_trigger && !b.collider->is_trigger) continue;
-        if (a.collider->on_canvas() != b.collider->on_canvas()) continue;
-        // Parts of one body, or of one object without a body, never meet each other.
-        if (a.body ? a.body == b.body : !b.body && &a.collider->object() == &b.collider->object())
-          continue;
-        if (!BoxesOverlap(a.bounds, b.bounds) || !a.pieces.Touches(b.pieces)) continue;
-        Contact contact = MakeContact(true, *a.collider, *b.collider, a.body, b.body);
-        Order(contact);
-        found.push_back(std::move(contact));
-      }
+    for (auto [i, j] : SweepPairs(live)) {
+      Live& a = live[i];
+      Live& b = live[j];
+      if (!a.trigger && !b.trigger) continue;
+      if (a.on_canvas != b.on_canvas) continue;
+      // Parts of one body, or of one object without a body, never meet each other.
+      if (a.body ? a.body == b.body : !b.body && &a.collider->object() == &b.collider->object())
+        continue;
+      if (!BoxesOverlap(a.bounds, b.bounds) || !a.Exact().Touches(b.Exact())) continue;
+      Contact contact = MakeContact(true, *a.collider, *b.collider, a.body, b.body);
+      Order(contact);
+      found.push_back(std::move(contact));
+    }
     return found;
   }
 
@@ -489,14 +521,13 @@ struct Physics::World {
     Rigidbody* own_body = found_now ? (side_a ? c.body_a : c.body_b).get() : own.attached_body();
     const Ref<Rigidbody> other_body =
         found_now ? (side_a ? c.body_b : c.body_a) : Ref<Rigidbody>(other_side.attached_body());
-    std::vector<Ref<Object>> receivers{&own.object()};
-    if (own_body && &own_body->object() != &own.object())
-      receivers.emplace_back(&own_body->object());
+    std::array<Ref<Object>, 2> receivers{&own.object(), nullptr};
+    if (own_body && &own_body->object() != &own.object()) receivers[1] = &own_body->object();
+    std::vector<Ref<Component>> parts;
     for (const Ref<Object>& receiver : receivers) {
-      std::vector<Ref<Component>> parts;
-      if (receiver) {
-        for (const auto& part : receiver->components()) parts.emplace_back(part.get());
-      }
+      if (!receiver) continue;
+      parts.clear();
+      for (const auto& part : receiver->components()) parts.emplace_back(part.get());
       for (const Ref<Component>& part : parts) {
         if (!StillOn(c, phase)) return;
         if (!part || !receiver || !receiver->active()) continue;
@@ -516,24 +547,41 @@ struct Physics::World {
     }
   }
 
+  using Key = std::tuple<bool, std::uint64_t, std::uint64_t>;
+  using Index = std::vector<std::pair<Key, Contact*>>;
+
+  static Index IndexOf(std::vector<Contact>& list) {
+    Index index;
+    index.reserve(list.size());
+    for (Contact& c : list) index.emplace_back(c.key(), &c);
+    std::stable_sort(index.begin(), index.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    return index;
+  }
+
+  /// The last contact with that key, as a map filled in list order would keep.
+  static Contact* Lookup(const Index& index, const Key& key) {
+    auto it = std::upper_bound(index.begin(), index.end(), key,
+                               [](const Key& k, const auto& entry) { return k < entry.first; });
+    return it != index.begin() && std::prev(it)->first == key ? std::prev(it)->second : nullptr;
+  }
+
   static void Report(std::vector<Contact>& before, std::vector<Contact>& now) {
-    std::map<std::tuple<bool, std::uint64_t, std::uint64_t>, Contact*> earlier;
-    std::set<std::tuple<bool, std::uint64_t, std::uint64_t>> now_keys;
-    for (Contact& c : before) earlier[c.key()] = &c;
+    const Index earlier = IndexOf(before);
+    const Index now_keys = IndexOf(now);
     for (Contact& c : now) {
-      now_keys.insert(c.key());
-      if (auto it = earlier.find(c.key()); it != earlier.end()) {
-        c.told_a = it->second->told_a;
-        c.told_b = it->second->told_b;
+      if (Contact* old = Lookup(earlier, c.key())) {
+        c.told_a = old->told_a;
+        c.told_b = old->told_b;
       }
     }
     for (Contact& c : before) {
-      if (now_keys.contains(c.key())) continue;
+      if (Lookup(now_keys, c.key())) continue;
       ReportSide(c, Phase::kExit, true);
       ReportSide(c, Phase::kExit, false);
     }
     for (Contact& c : now) {
-      if (!earlier.contains(c.key())) {
+      if (!Lookup(earlier, c.key())) {
         ReportSide(c, Phase::kEnter, true);
         ReportSide(c, Phase::kEnter, false);
       }

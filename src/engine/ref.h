@@ -39,7 +39,7 @@ class Ref {
     Reset(other.get());
   }
 
-  T* get() const { return (ptr_ && !token_.expired() && *token_.lock()) ? ptr_ : nullptr; }
+  T* get() const { return (ptr_ && *token_) ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -48,13 +48,13 @@ class Ref {
 
   void Reset(T* target = nullptr) {
     ptr_ = target;
-    token_ = target ? std::weak_ptr<bool>(static_cast<const Lifetime*>(target)->token())
-                    : std::weak_ptr<bool>();
+    token_ = target ? static_cast<const Lifetime*>(target)->token() : nullptr;
   }
 
  private:
   T* ptr_ = nullptr;
-  std::weak_ptr<bool> token_;
+  // Shares the flag, not the target: the flag outlives the target so that reading it is cheap.
+  std::shared_ptr<bool> token_;
 };
 
 }  // namespace sw

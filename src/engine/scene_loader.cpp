@@ -161,7 +161,7 @@ DataNode SceneBuilder::LoadPrefab(const DataNode& where, const std::string& path
     where.Fail("the prefab '" + path + "' contains itself");
   const std::string relative = "prefabs/" + path + ".yaml";
   if (!engine_.assets().Exists(relative)) where.Fail("no prefab '" + path + "'");
-  return ParseDataFile(engine_.assets().File(relative), relative);
+  return ParseKeptDataFile(engine_.assets().File(relative), relative);
 }
 
 Object& SceneBuilder::BuildPrefab(const DataNode& node, Object* parent) {
