@@ -32,8 +32,8 @@ void WalkFootBoils(Player& p) {
   for (const std::string& boil : boils) UseClinicTool(p, "UI/Tray/Suction", boil + "Bump", 1.3f);
   for (const std::string& boil : boils) UseClinicTool(p, "UI/Tray/Laser", boil + "Mark", 2);
   for (const std::string& boil : boils) UseClinicTool(p, "UI/Tray/Gel", boil + "Cut", 1.75f);
-  p.Drag("UI/Tray/Bandage", boils[0] + "Wound");
-  p.Drag("UI/Tray/Bandage", boils[1] + "Wound");
+  p.Drag("UI/Tray/Holder/Bandage", boils[0] + "Wound");
+  p.Drag("UI/Tray/Holder/Bandage", boils[1] + "Wound");
   const float dressed = p.landed_at();
   p.Wait(1.2f);
   p.Step("plasters");

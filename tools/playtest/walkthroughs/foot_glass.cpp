@@ -24,7 +24,7 @@ float TreatGlass(Player& p) {
   }
   for (const std::string& shard : shards) RubClean(p, "UI/Tray/Cotton", shard + "Dot");
   for (const std::string& shard : shards) UseClinicTool(p, "UI/Tray/Gel", shard + "Cut", 1.75f);
-  for (const std::string& shard : shards) p.Drag("UI/Tray/Bandage", shard + "Wound");
+  for (const std::string& shard : shards) p.Drag("UI/Tray/Holder/Bandage", shard + "Wound");
   const float dressed = p.landed_at();
   p.Wait(1.2f);
   p.Step("plasters");
