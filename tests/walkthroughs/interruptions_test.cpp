@@ -1,8 +1,8 @@
 // Every walkthrough but the whole game again, with a pause and the back key (answered No) before
-// each drag, and the levels swept so far with the window changing shape half-way through each
-// drag: the level is still finished. And each
-// level left by its home button while a tool works, after each of its tools in turn: nothing of it
-// sounds on in the level list (the player fails a run where a scene's looping sound outlives it).
+// each drag, and with the window changing shape half-way through each drag: the level is still
+// finished. And each level left by its home button while a tool works, after each of its tools in
+// turn: nothing of it sounds on in the level list (the player fails a run where a scene's looping
+// sound outlives it).
 
 #include <gtest/gtest.h>
 
@@ -42,52 +42,14 @@ std::string TestName(std::string name) {
   return name;
 }
 
-constexpr Interruption kPaused{"paused", true, false};
-constexpr Interruption kResized{"resized", false, true};
-
-INSTANTIATE_TEST_SUITE_P(Paused, Interrupted,
-                         ::testing::Combine(::testing::ValuesIn(EveryWalkthrough()),
-                                            ::testing::Values(kPaused)),
-                         [](const auto& info) {
-                           return TestName(std::get<0>(info.param) + "_" +
-                                           std::get<1>(info.param).name);
-                         });
-
-// The levels and menus swept so far with a window that changes shape.
-std::vector<std::string> ResizedNames() {
-  return {"Splash",
-          "Asthma",
-          "MiniGame-1",
-          "MiniGame-2",
-          "MiniGame-3",
-          "MiniGame-4",
-          "SecondMenu",
-          "Ribcage",
-          "Eye",
-          "Throat",
-          "Head",
-          "BloodCount",
-          "Stomach",
-          "_Main",
-          "1-GermsGameplay",
-          "2-FingerBreakGameplay",
-          "3-PhoraGameplay",
-          "4-KanchGameplay",
-          "5-ThumbBreakGameplay",
-          "6-PedicureGameplay",
-          "7-PinGameplay",
-          "8-BoneBreakGameplay",
-          "FootBoneBreak",
-          "KanchGameplay"};
-}
-
-INSTANTIATE_TEST_SUITE_P(Resized, Interrupted,
-                         ::testing::Combine(::testing::ValuesIn(ResizedNames()),
-                                            ::testing::Values(kResized)),
-                         [](const auto& info) {
-                           return TestName(std::get<0>(info.param) + "_" +
-                                           std::get<1>(info.param).name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Interrupted,
+    ::testing::Combine(::testing::ValuesIn(EveryWalkthrough()),
+                       ::testing::Values(Interruption{"paused", true, false},
+                                         Interruption{"resized", false, true})),
+    [](const auto& info) {
+      return TestName(std::get<0>(info.param) + "_" + std::get<1>(info.param).name);
+    });
 
 class LeftMidLevel : public ::testing::TestWithParam<std::string> {};
 
