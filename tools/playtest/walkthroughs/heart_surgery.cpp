@@ -281,6 +281,8 @@ void ExchangeHeart(Player& p, bool repair) {
     p.Drag(name, NextOpen(p, "UI/Stage/Chest/Connectors/C", 4));
     p.Step("pipe " + std::to_string(pipe));
   }
+  // The machine's screen lights with its first beat, half a second after the last pipe.
+  p.Wait(0.6f);
   p.Step("machine on");
   if (repair) {
     p.Await("Repair3/Stage/Spot", 5);
