@@ -16,6 +16,7 @@
 #include "playtest/walkthroughs.h"
 #include "playtest/walkthroughs/played_count.h"
 #include "playtest/walkthroughs/tray_steps.h"
+#include "shell/fades.h"
 
 namespace sw {
 namespace {
@@ -181,10 +182,22 @@ void OpenChest(Player& p) {
   LiftBoth(p, "LungCollider");
 }
 
+/// A player looks at a close-up once the blackout that brings it in has cleared.
+void AfterBlackout(Player& p) {
+  p.Until(
+      [] {
+        const Fade* fade = Fade::_Fade.get();
+        const Image* image = fade ? fade->object().Get<Image>() : nullptr;
+        return !image || !image->enabled() || image->cross_fade_alpha() < 0.02f;
+      },
+      2, "the blackout to clear");
+}
+
 void ClearArtery(Player& p) {
   const float lungs_aside = p.now();
   p.Await("HeartBlockPopup/Stage/Arteries/HeartView/Artery1", 5);
   ExpectClose(p, "the close-up's opening after the lungs", p.now() - lungs_aside, 2.7f);
+  AfterBlackout(p);
   p.Step("the tired heart");
   p.Tap("Artery1");
   const std::string closeup = "HeartBlockPopup/Stage/CloseUp1";
@@ -216,6 +229,7 @@ void ReplaceValve(Player& p) {
   const float lungs_aside = p.now();
   p.Await("ValvePopup/Stage/damagedValve", 5);
   ExpectClose(p, "the close-up's opening after the lungs", p.now() - lungs_aside, 2.7f);
+  AfterBlackout(p);
   p.Step("the worn valve");
   Use(p, "bottomSpray", "damagedValve");
   p.Step("sprayed");
@@ -267,8 +281,12 @@ void ExchangeHeart(Player& p, bool repair) {
     p.Drag(name, NextOpen(p, "UI/Stage/Chest/Connectors/C", 4));
     p.Step("pipe " + std::to_string(pipe));
   }
+  // The machine's screen lights with its first beat, half a second after the last pipe.
+  p.Wait(0.6f);
   p.Step("machine on");
   if (repair) {
+    p.Await("Repair3/Stage/Spot", 5);
+    AfterBlackout(p);
     for (const char* card : {"Repair3/Stage/Spot", "Repair2/Stage/Spot", "Repair1/Stage/Spot"}) {
       TapStill(p, card);
       p.Step(std::string("repair card ") + card[6]);

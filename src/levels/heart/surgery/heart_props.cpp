@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/tween.h"
+#include "levels/heart/constans.h"
 #include "levels/heart/portrait_sound_controller.h"
 #include "levels/heart/surgery/heart_machine.h"
 #include "levels/heart/surgery/surgery_tools.h"
@@ -12,6 +13,7 @@ namespace sw {
 void Heart_Animation::Describe(Fields& fields) {
   fields.Optional("heart", heart);
   fields.Required("badheart_loc", badheart_loc);
+  fields.Optional("blockedheart_loc", blockedheart_loc);
   fields.Required("freshheart_loc", freshheart_loc);
   fields.Method("StopHeartBeat", &Heart_Animation::StopHeartBeat);
   fields.Method("StartHeartBeat", &Heart_Animation::StartHeartBeat);
@@ -29,6 +31,10 @@ void Heart_Animation::Start() {
   _tray.Reset(engine().FindObjectOfType<HS_Handtray>());
   _heartmachine.Reset(engine().FindObjectOfType<HS_HeartMachine>());
   _manager.Reset(engine().FindObjectOfType<HS_Tools>());
+  if (Constans::GP_NO == 2 && !blockedheart_loc.empty()) {
+    badheart_loc = blockedheart_loc;
+    if (heart_img) heart_img->sprite = badheart_loc.front();
+  }
   Every(0.5f, 1.5f, &Heart_Animation::badheartbeat);
 }
 

@@ -49,6 +49,8 @@ class Heart_Animation : public Component,  // NOLINT(readability-identifier-nami
   Ref<Object> heart;
   Ref<Image> heart_img;
   std::vector<Sprite> badheart_loc;
+  /// The tired beat of the heart-block variant, its artery blocked.
+  std::vector<Sprite> blockedheart_loc;
   std::vector<Sprite> freshheart_loc;
   Ref<Object> heartParent;
   Ref<HS_Handtray> _tray;
