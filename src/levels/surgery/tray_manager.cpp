@@ -16,6 +16,7 @@
 #include "shell/fades.h"
 #include "shell/level_flow.h"
 #include "shell/panels.h"
+#include "shell/well_done.h"
 
 namespace sw {
 namespace {
@@ -38,7 +39,6 @@ const TrayRules kKneeRules{.keep_previous = {3, 6, 8},
                            .gameplay_no_at_panel = 4,
                            .ask_for_ad = false,
                            .sparkle_scale_reset = true,
-                           .next_level = "BloodCount",
                            .load_wait = 0.2f};
 
 // Rib cage: the forceps zoom onto the ribs, and the stick putting the tissue back closes the
@@ -55,8 +55,6 @@ const TrayRules kRibRules{.keep_previous = {},
                           .gameplay_no_at_panel = 0,
                           .ask_for_ad = true,
                           .sparkle_scale_reset = false,
-                          .next_level = "Eye",
-                          .gameplay_no_on_button = 5,
                           .fade_wait = 0.2f};
 
 // Head: one tool after another, a second after each hand-back; the panel opens with the praise a
@@ -81,8 +79,6 @@ const TrayRules kHeadRules{.keep_previous = {},
                            .voice_with_panel = true,
                            .pop_swell = 0.2f,
                            .pop_hold = 0.13f,
-                           .next_level = "Stomach",
-                           .gameplay_no_on_button = 3,
                            .fade = false,
                            .load_wait = 0.2f};
 
@@ -243,9 +239,12 @@ void SurgeryTrayManager::DoneClick() {
   if (leaving_) return;
   leaving_ = true;
   SoundController::Do(Sound::PlayButtonTapSound);
-  if (rules_.gameplay_no_on_button > 0)
-    MyUtils::SetInt(MyConstants::GAMEPLAY_NO, rules_.gameplay_no_on_button);
-  StaticVariables::NextLevel = rules_.next_level;
+  // The chain's own table names the next level and the patient number it stores.
+  int gameplay_no = 0;
+  if (const char* next = NextLevelAfter(engine().scene_name(), &gameplay_no)) {
+    MyUtils::SetInt(MyConstants::GAMEPLAY_NO, gameplay_no);
+    StaticVariables::NextLevel = next;
+  }
   Run(&SurgeryTrayManager::ChangeScene);
 }
 

@@ -48,9 +48,6 @@ struct TrayRules {
   /// `Pop` swells by this much and holds it this long before going back.
   float pop_swell = 0.15f;
   float pop_hold = 0.15f;
-  /// The panel's button: the next level of the chain, and (if not 0) the "gameplay_no" it stores.
-  const char* next_level = "";
-  int gameplay_no_on_button = 0;
   /// The button's path to the loading scene: a wait, the blackout (or none), 0.5 s, a last wait.
   float fade_wait = 0;
   bool fade = true;
