@@ -111,5 +111,31 @@ TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
   }
 }
 
+TEST_F(LevelListTest, ASecondPopupBecomesTheCurrentOneAndPlayStartsItsLevelLater) {
+  MakeGame();
+  engine().LoadSceneNow("SelectionScreen");
+  Run(0.1f);
+  auto* list = engine().FindObjectOfType<SelectManager>();
+  Object* asthma = engine().Find("SelectionCanvas/AsthmaPopup");
+  Object* knee = engine().Find("SelectionCanvas/KneePopup");
+  list->OpenPopup(0);
+  Run(0.6f);
+  list->OpenPopup(4);
+  Run(0.6f);
+  list->ClosePopup();  // closes the knee popup only
+  Run(0.6f);
+  EXPECT_NEAR(asthma->local_scale.x, 0.6f, 1e-3f);
+  EXPECT_NEAR(knee->local_scale.x, 0, 1e-3f);
+
+  list->OpenPopup(4);
+  Run(0.6f);
+  StaticVariables::LevelNumber = 1;
+  list->ChangeScene();
+  float t = 0;
+  for (; t < 4 && engine().scene_name() != "Knee"; t += 1.f / 60) game_->Frame(1.f / 60);
+  EXPECT_NEAR(t, 2.1f, 0.05f);
+  EXPECT_EQ(StaticVariables::LevelNumber, 5);
+}
+
 }  // namespace
 }  // namespace sw
