@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "game_fixture.h"
 #include "shell/level_flow.h"
 
@@ -135,6 +136,24 @@ TEST_F(LevelListTest, ASecondPopupBecomesTheCurrentOneAndPlayStartsItsLevelLater
   for (; t < 4 && engine().scene_name() != "Knee"; t += 1.f / 60) game_->Frame(1.f / 60);
   EXPECT_NEAR(t, 2.1f, 0.05f);
   EXPECT_EQ(StaticVariables::LevelNumber, 5);
+}
+
+// Frozen by the exit popup half way, the change would stop on a black screen over the popup.
+TEST_F(LevelListTest, TheBackKeyRestsWhileTheListOpensALevel) {
+  MakeGame();
+  engine().LoadSceneNow("SelectionScreen");
+  Run(3.5f);  // the back key is awake
+  auto* list = engine().FindObjectOfType<SelectManager>();
+  list->OpenPopup(0);
+  Run(0.6f);
+  list->ChangeScene();
+  Run(1);
+  engine().input().KeyDown(Key::kBack);
+  Run(1.f / 60);
+  engine().input().KeyUp(Key::kBack);
+  EXPECT_EQ(engine().Find("ExitPopup"), nullptr);
+  Run(1.2f);
+  EXPECT_EQ(engine().scene_name(), "Asthma");
 }
 
 }  // namespace
