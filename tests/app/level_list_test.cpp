@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/input.h"
 #include "game_fixture.h"
 #include "shell/level_flow.h"
@@ -154,6 +155,34 @@ TEST_F(LevelListTest, TheBackKeyRestsWhileTheListOpensALevel) {
   EXPECT_EQ(engine().Find("ExitPopup"), nullptr);
   Run(1.2f);
   EXPECT_EQ(engine().scene_name(), "Asthma");
+}
+
+TEST_F(LevelListTest, TheMarkingCircleGrowsAndFadesTogetherAndRestsWhileHidden) {
+  MakeGame();
+  LoadScene(R"(
+objects:
+  - name: Canvas
+    components: [Canvas: {}]
+    children:
+      - name: Ring
+        size: [50, 50]
+        components:
+          - Image: {}
+          - LevelIndicateVorla: {circle: Canvas/Ring, startDelay: 1, duration: 1, repeatRate: 3}
+)");
+  Object& ring = *engine().Find("Canvas/Ring");
+  auto* image = ring.Get<Image>();
+  Run(1.55f);
+  EXPECT_FLOAT_EQ(ring.local_scale.x, 1);  // the first pulse begins at 1.6 s
+  Run(0.55f);                              // 2.1 s: half grown, and fading since 1.7 s
+  EXPECT_NEAR(ring.local_scale.x, 1.1f, 0.05f);
+  EXPECT_NEAR(image->color().a, 1 - 0.4f / 0.9f, 0.03f);
+  Run(0.55f);  // 2.65 s: both ended at 2.6 s
+  EXPECT_FLOAT_EQ(ring.local_scale.x, 2.2f);
+  EXPECT_FLOAT_EQ(image->color().a, 0);
+  ring.Get<LevelIndicateVorla>()->set_enabled(false);
+  Run(3);  // no pulse at 4.6 s
+  EXPECT_FLOAT_EQ(ring.local_scale.x, 2.2f);
 }
 
 }  // namespace
