@@ -26,8 +26,8 @@ void Exit::Describe(Fields& fields) {
 }
 
 void Exit::Start() {
-  // No scene starts frozen, whatever froze the one before.
-  engine().time().scale = 1;
+  // No scene starts frozen, whatever froze the one before; a speed-up goes on.
+  if (engine().time().scale == 0) engine().time().scale = 1;
   stopExitPopUp = false;
   if (exitButtonGO) exitButtonGO->SetActive(isMainMenu);
   Run(&Exit::EnableExitClick);

@@ -34,7 +34,11 @@ void MainMenuScript::PlayScalingPingPongStart() { Run(&MainMenuScript::PlayScali
 
 Routine MainMenuScript::PlayScalingPingPong(Ref<Object> image) { co_await ScalePulse(image, 1.1f); }
 
+// One press leads on: a second would black the screen out again and clear it just before the
+// level list comes.
 void MainMenuScript::PlayClicked() {
+  if (leaving_) return;
+  leaving_ = true;
   Exit::stopAtLoading = true;
   SoundController::Do(Sound::PlayButtonTapSound);
   Run(&MainMenuScript::ChangeScene);

@@ -24,6 +24,7 @@ class MainMenuScript : public Component {
 
   Ref<Object> play;
   Ref<Object> LoadingScreen;
+  bool leaving_ = false;
 };
 
 }  // namespace sw

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/tween.h"
+#include "shell/back_key.h"
 #include "shell/fades.h"
 #include "shell/level_flow.h"
 #include "shell/sound_controller.h"
@@ -52,6 +53,9 @@ Routine SelectManager::ClosePopup_E() {
 void SelectManager::ChangeScene() {
   if (leaving_) return;  // one press starts the level once
   leaving_ = true;
+  // As the menus' Play steps do: frozen by the exit popup half way, the change would stop on a
+  // black screen that hides the popup.
+  Exit::stopAtLoading = true;
   Cancel(&SelectManager::PlayBgSound);
   if (SoundController::_SC) {
     SoundController::Do(Sound::StopAmbulanceSelectionScreen);

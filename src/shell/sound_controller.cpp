@@ -143,6 +143,14 @@ AudioSource* SoundController::source(std::string_view field) const {
   return nullptr;
 }
 
+void SoundManager::Describe(Fields& fields) {
+  fields.Method("PlaySFXSound", &SoundManager::PlaySFXSoundOf);
+}
+
+void SoundManager::PlaySFXSoundOf(const Ref<Object>& holder) {
+  if (AudioSource* source = holder ? holder->Get<AudioSource>() : nullptr) PlaySFXSound(*source);
+}
+
 void SoundManager::PlaySFXSound(AudioSource& source) {
   if (MyUtils::GetBool(MyConstants::SFX_KEY_SOUND)) source.Play();
 }

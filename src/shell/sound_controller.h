@@ -51,10 +51,13 @@ class SoundController : public Component {
   std::vector<Ref<AudioSource>> appriciateSounds;
 };
 
-/// A single gated play for a source given by the caller.
+/// A single gated play for a source given by the caller; scene data names the object that holds
+/// the source.
 class SoundManager : public Component {
  public:
+  void Describe(Fields& fields) override;
   void PlaySFXSound(AudioSource& source);
+  void PlaySFXSoundOf(const Ref<Object>& holder);
 };
 
 }  // namespace sw

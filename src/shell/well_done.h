@@ -65,7 +65,8 @@ class LoadingDots : public Component {
   std::vector<Ref<Object>> dots;
 };
 
-/// The next scene after a finished level of the chain; "SelectionScreen" after anything else.
+/// The next scene after a finished level of the chain, with its patient number; none after a
+/// scene outside the chain.
 const char* NextLevelAfter(std::string_view scene, int* gameplay_no = nullptr);
 
 }  // namespace sw

@@ -2,6 +2,7 @@
 
 #include "shell/level_flow.h"
 
+#include "engine/collider.h"
 #include "engine/prefs.h"
 #include "game_fixture.h"
 #include "shell/well_done.h"
@@ -69,6 +70,47 @@ TEST_F(LevelFlowTest, LoadingSceneLeadsToTheListWhenTheNextLevelIsUnknownAndNeve
   engine().LoadSceneNow("LoadingScene");
   Run(2.2f);
   EXPECT_EQ(engine().scene_name(), "Asthma");
+  StaticVariables::NextLevel.clear();
+}
+
+constexpr const char* kPanel = R"(
+objects:
+  - name: Main Camera
+    position: [0, 0, -10]
+    components: [Camera: {}]
+  - prefab: shared/sprite_fade
+  - name: Panel
+    components: [BoxCollider: {size: [4, 3]}, WellDone: {}]
+)";
+
+TEST_F(LevelFlowTest, TheWellDonePanelTakesOneTapAndLoadsTheLoadingSceneAfterItsBlackout) {
+  struct Case {
+    const char* scene;
+    const char* next;  // "MainMenu" is outside the chain: nothing changes
+    int gameplay_no;
+    int played_once;
+  } cases[] = {{"Asthma", "Ribcage", 1, 1}, {"Throat", "Knee", 8, 0}, {"MainMenu", "Eye", 3, 0}};
+  for (const Case& c : cases) {
+    MakeGame();
+    prefs().SetInt("gameplay_no", 3);
+    prefs().SetInt("is_played_once", 0);  // the profile is kept from case to case
+    StaticVariables::NextLevel = "Eye";
+    LoadScene(kPanel, c.scene);
+    Run(0.1f);
+    auto* panel = engine().Find("Panel")->Get<WellDone>();
+    panel->Tap();
+    EXPECT_FALSE(engine().Find("Panel")->Get<BoxCollider>()->enabled()) << c.scene;
+    EXPECT_EQ(prefs().GetInt("gameplay_no"), c.gameplay_no) << c.scene;
+    EXPECT_EQ(prefs().GetInt("is_played_once"), c.played_once) << c.scene;
+    EXPECT_EQ(StaticVariables::NextLevel, c.next) << c.scene;
+    prefs().SetInt("gameplay_no", 3);
+    panel->Tap();  // a second tap changes nothing
+    EXPECT_EQ(prefs().GetInt("gameplay_no"), 3) << c.scene;
+    Run(1.15f);
+    EXPECT_EQ(engine().scene_name(), c.scene);
+    Run(0.1f);
+    EXPECT_EQ(engine().scene_name(), "LoadingScene") << c.scene;
+  }
   StaticVariables::NextLevel.clear();
 }
 

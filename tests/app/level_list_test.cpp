@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/input.h"
 #include "game_fixture.h"
 #include "shell/level_flow.h"
 
@@ -109,6 +111,78 @@ TEST_F(LevelListTest, EachCardOpensAfterTheLevelBeforeItAndStartsItsLevel) {
     Run(3);
     EXPECT_EQ(engine().scene_name(), c.card) << what;
   }
+}
+
+TEST_F(LevelListTest, ASecondPopupBecomesTheCurrentOneAndPlayStartsItsLevelLater) {
+  MakeGame();
+  engine().LoadSceneNow("SelectionScreen");
+  Run(0.1f);
+  auto* list = engine().FindObjectOfType<SelectManager>();
+  Object* asthma = engine().Find("SelectionCanvas/AsthmaPopup");
+  Object* knee = engine().Find("SelectionCanvas/KneePopup");
+  list->OpenPopup(0);
+  Run(0.6f);
+  list->OpenPopup(4);
+  Run(0.6f);
+  list->ClosePopup();  // closes the knee popup only
+  Run(0.6f);
+  EXPECT_NEAR(asthma->local_scale.x, 0.6f, 1e-3f);
+  EXPECT_NEAR(knee->local_scale.x, 0, 1e-3f);
+
+  list->OpenPopup(4);
+  Run(0.6f);
+  StaticVariables::LevelNumber = 1;
+  list->ChangeScene();
+  float t = 0;
+  for (; t < 4 && engine().scene_name() != "Knee"; t += 1.f / 60) game_->Frame(1.f / 60);
+  EXPECT_NEAR(t, 2.1f, 0.05f);
+  EXPECT_EQ(StaticVariables::LevelNumber, 5);
+}
+
+// Frozen by the exit popup half way, the change would stop on a black screen over the popup.
+TEST_F(LevelListTest, TheBackKeyRestsWhileTheListOpensALevel) {
+  MakeGame();
+  engine().LoadSceneNow("SelectionScreen");
+  Run(3.5f);  // the back key is awake
+  auto* list = engine().FindObjectOfType<SelectManager>();
+  list->OpenPopup(0);
+  Run(0.6f);
+  list->ChangeScene();
+  Run(1);
+  engine().input().KeyDown(Key::kBack);
+  Run(1.f / 60);
+  engine().input().KeyUp(Key::kBack);
+  EXPECT_EQ(engine().Find("ExitPopup"), nullptr);
+  Run(1.2f);
+  EXPECT_EQ(engine().scene_name(), "Asthma");
+}
+
+TEST_F(LevelListTest, TheMarkingCircleGrowsAndFadesTogetherAndRestsWhileHidden) {
+  MakeGame();
+  LoadScene(R"(
+objects:
+  - name: Canvas
+    components: [Canvas: {}]
+    children:
+      - name: Ring
+        size: [50, 50]
+        components:
+          - Image: {}
+          - LevelIndicateVorla: {circle: Canvas/Ring, startDelay: 1, duration: 1, repeatRate: 3}
+)");
+  Object& ring = *engine().Find("Canvas/Ring");
+  auto* image = ring.Get<Image>();
+  Run(1.55f);
+  EXPECT_FLOAT_EQ(ring.local_scale.x, 1);  // the first pulse begins at 1.6 s
+  Run(0.55f);                              // 2.1 s: half grown, and fading since 1.7 s
+  EXPECT_NEAR(ring.local_scale.x, 1.1f, 0.05f);
+  EXPECT_NEAR(image->color().a, 1 - 0.4f / 0.9f, 0.03f);
+  Run(0.55f);  // 2.65 s: both ended at 2.6 s
+  EXPECT_FLOAT_EQ(ring.local_scale.x, 2.2f);
+  EXPECT_FLOAT_EQ(image->color().a, 0);
+  ring.Get<LevelIndicateVorla>()->set_enabled(false);
+  Run(3);  // no pulse at 4.6 s
+  EXPECT_FLOAT_EQ(ring.local_scale.x, 2.2f);
 }
 
 }  // namespace

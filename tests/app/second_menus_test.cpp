@@ -7,6 +7,7 @@
 #include "engine/prefs.h"
 #include "engine/tween_components.h"
 #include "game_fixture.h"
+#include "shell/fades.h"
 #include "shell/first_menu.h"
 #include "shell/level_flow.h"
 #include "shell/patient_selection.h"
@@ -83,9 +84,16 @@ TEST_F(SecondMenusTest, FirstMenuPulsesFromThreePointTwoSecondsAndAnEarlyPlaySti
 
   engine().LoadSceneNow("MainMenu");
   Run(1);
-  engine().FindObjectOfType<MainMenuScript>()->PlayClicked();
-  Run(7.4f);
+  auto* menu = engine().FindObjectOfType<MainMenuScript>();
+  menu->PlayClicked();
+  Run(5.5f);
+  // A second press starts no second blackout, which would clear the screen before the change.
+  menu->PlayClicked();
+  Run(1.9f);
   EXPECT_EQ(engine().scene_name(), "MainMenu");
+  const Image* black = Fade::_Fade->object().Get<Image>();
+  EXPECT_TRUE(black->enabled());
+  EXPECT_GT(black->cross_fade_alpha(), 0.85f);  // nearly black at the change
   Run(0.2f);
   EXPECT_EQ(engine().scene_name(), "SelectionScreen");
 }

@@ -3,6 +3,7 @@
 #include "shell/sound_controller.h"
 
 #include "engine/audio_source.h"
+#include "engine/button.h"
 #include "engine/prefs.h"
 #include "game_fixture.h"
 
@@ -84,6 +85,28 @@ TEST_F(SoundControllerTest, RubbingSoundPlaysThroughRatherThanRestarting) {
   EXPECT_TRUE(cotton->is_playing());
   Run(length * 0.3f);
   EXPECT_FALSE(cotton->is_playing());
+}
+
+// A button of the scene data plays its sound through the manager, only with the effects on.
+TEST_F(SoundControllerTest, TheSoundManagerPlaysTheSourceABindingNamesWhenEffectsAreOn) {
+  LoadScene(R"(
+objects:
+  - name: Canvas
+    components: [Canvas: {}]
+    children:
+      - name: Bell
+        size: [100, 100]
+        components:
+          - AudioSource: {clip: effects/sparkle}
+          - SoundManager: {}
+          - Button: {onClick: [{target: Canvas/Bell, call: SoundManager.PlaySFXSound, arg: Canvas/Bell}]}
+)");
+  Object& bell = *engine().Find("Canvas/Bell");
+  for (int effects : {0, 1}) {
+    engine().prefs().SetInt("SfxKeySound", effects);
+    bell.Get<Button>()->on_click.Invoke();
+    EXPECT_EQ(bell.Get<AudioSource>()->is_playing(), effects == 1) << effects;
+  }
 }
 
 }  // namespace

@@ -158,6 +158,20 @@ TEST_F(SpeedUpTest, ALevelEndDuringASpeedUpGoesOnAtNormalSpeedInTheNextLevel) {
   StaticVariables::NextLevel.clear();
 }
 
+// Scenes of the heart course and the clinic lead on without the loading scene.
+TEST_F(SpeedUpTest, ASpeedUpGoesOnInTheNextSceneWhenNoLoadingSceneComesBetween) {
+  OpenLevel(true);
+  Press();
+  Run(2);
+  LoadScene(kLevel);
+  Run(0.1f);
+  EXPECT_EQ(scale(), 2);
+  EXPECT_EQ(button(), nullptr);
+  Run(13);
+  EXPECT_EQ(scale(), 1);
+  EXPECT_NE(button(), nullptr);
+}
+
 TEST_F(SpeedUpTest, ASecondHolderRemovesItselfAndTheFirstKeepsItsState) {
   OpenLevel(true);
   Press();
