@@ -31,7 +31,6 @@ struct MyConstants {
   static constexpr const char* heart_aorta_played = "heart_aorta_played";
   static constexpr const char* heart_block_played = "heart_block_played";
   static constexpr const char* heart_angina_played = "heart_angina_played";
-  static constexpr const char* LEVEL_2_UNLOCK = "level_1_unlock";  // nothing reads or writes it
   static constexpr const char* LEVEL_3_UNLOCK = "level_3_unlock";
   static constexpr const char* LEVEL_4_UNLOCK = "level_4_unlock";
   static constexpr const char* LEVEL_5_UNLOCK = "level_5_unlock";
