@@ -194,7 +194,8 @@ void HS_JhilriAnimation::JhilriClick() {
 void HS_JhilriAnimation::PairDone(int turn) {
   tray_jhilri->set_tag(kUntagged);
   if (_jhilriScript) {
-    _jhilriScript->turn = turn + 1;
+    // The sheet back over the heart is the last turn.
+    if (turn < 3) _jhilriScript->turn = turn + 1;
     _jhilriScript->Invoke("MoveOut", 1.4f);
   }
   switch (turn) {
