@@ -1,6 +1,6 @@
-// The heart operation's scene as it ships: the check-up's patient, used tools out of sight, what
-// its well-done panel saves and where it leads in each variant, the injection's calm taps, and the
-// spots that must be treated one at a time.
+// The heart operation's scene as it ships: the check-up's patient, the sheet and the lungs inside
+// the opening, used tools out of sight, what its well-done panel saves and where it leads in each
+// variant, the injection's calm taps, and the spots that must be treated one at a time.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -100,6 +100,40 @@ TEST_F(HeartSurgeryTest, ThePatientIsTheOneOfTheCheckUp) {
     EXPECT_EQ(picture(&Need("UI/Stage/Head/Hair")), hair);
     EXPECT_EQ(picture(&Need("UI/Stage/Body")), patient + "lying_body");
     EXPECT_EQ(picture(&Need("UI/Stage/Chest/Skin")), patient + "lying_chest");
+  }
+}
+
+// Where the lifter folds the sheet and slides the lungs, aside and back, each part stays on the
+// chest and its middle within the opening as the spreader leaves it: nothing hangs over the arms.
+TEST_F(HeartSurgeryTest, TheSheetAndTheLungsStayInTheOpening) {
+  Load(2);
+  auto span = [](const Object& o) {
+    const Rect r = o.local_rect();
+    const float a = o.TransformPoint({r.min.x, 0, 0}).x, b = o.TransformPoint({r.max().x, 0, 0}).x;
+    return std::pair{std::min(a, b), std::max(a, b)};
+  };
+  Object& cavity = Need("UI/Stage/Chest/Opening/Cavity");
+  cavity.EnsureRect().size_delta.x += 5 * 120.6f;
+  const auto [rim_left, rim_right] = span(cavity);
+  const auto [chest_left, chest_right] = span(Need("UI/Stage/Chest/Skin"));
+  const std::pair<const char*, Vec3> cases[] = {
+      {"UI/Stage/Chest/Sheet/MembraneLeft", {-320, 0, 0}},
+      {"UI/Stage/Chest/Sheet/MembraneLeft", {-120, 50, 0}},
+      {"UI/Stage/Chest/Sheet/MembraneRight", {320, 0, 0}},
+      {"UI/Stage/Chest/Sheet/MembraneRight", {120, 50, 0}},
+      {"UI/Stage/Chest/Lungs/LungLeft", {-300, 50, 0}},
+      {"UI/Stage/Chest/Lungs/LungLeft", {-180, 50, 0}},
+      {"UI/Stage/Chest/Lungs/LungRight", {300, 50, 0}},
+      {"UI/Stage/Chest/Lungs/LungRight", {180, 50, 0}}};
+  for (const auto& [path, at] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", path, at.x));
+    Object& part = Need(path);
+    part.local_position = at;
+    const auto [left, right] = span(part);
+    EXPECT_GE(left, chest_left);
+    EXPECT_LE(right, chest_right);
+    EXPECT_GT((left + right) / 2, rim_left);
+    EXPECT_LT((left + right) / 2, rim_right);
   }
 }
 

@@ -63,6 +63,7 @@ void HS_Jhilri::Describe(Fields& fields) {
   fields.Optional("lungback_hint_r", turn_hints[5]);
   fields.Optional("jhilriback_hint_l", turn_hints[6]);
   fields.Optional("jhilriback_hint_r", turn_hints[7]);
+  fields.Optional("tapHint", tapHint);
   fields.Method("MoveOut", &HS_Jhilri::MoveOut);
 }
 
@@ -74,6 +75,10 @@ void HS_Jhilri::Awake() {
 void HS_Jhilri::ShowTurnHints(bool on) {
   for (int i : {2 * turn, 2 * turn + 1})
     if (turn_hints[i]) turn_hints[i]->SetActive(on);
+}
+
+void HS_Jhilri::ShowTapHint(bool on) {
+  if (tapHint) tapHint->SetActive(on);
 }
 
 void HS_Jhilri::SetImages(bool in_hand, bool in_place) {
@@ -121,6 +126,7 @@ void HS_Jhilri::OnTriggerEnter(Collider& other) {
   object().local_scale = {kSides[side].scale_x, 1, 1};
   SetImages(false, true);
   jhilri_inpos->set_tag("MoveToolTag");
+  ShowTapHint(true);
   SetImage(other.object().child(0), false);
   ShowTurnHints(false);
   PopSelf();
@@ -174,6 +180,7 @@ void HS_JhilriAnimation::JhilriClick() {
   const int side = parent ? SideOf(parent->name()) : -1;
   if (side < 0) return;
   object().set_tag(kUntagged);
+  if (_jhilriScript) _jhilriScript->ShowTapHint(false);
   const Side& s = kSides[side];
   side_done[side] = true;
   Object& part = *(s.turn == 0 || s.turn == 3 ? (s.left ? jhilri_left : jhilri_right)
@@ -194,7 +201,8 @@ void HS_JhilriAnimation::JhilriClick() {
 void HS_JhilriAnimation::PairDone(int turn) {
   tray_jhilri->set_tag(kUntagged);
   if (_jhilriScript) {
-    _jhilriScript->turn = turn + 1;
+    // The sheet back over the heart is the last turn.
+    if (turn < 3) _jhilriScript->turn = turn + 1;
     _jhilriScript->Invoke("MoveOut", 1.4f);
   }
   switch (turn) {

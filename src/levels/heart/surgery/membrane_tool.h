@@ -21,6 +21,8 @@ class HS_Jhilri : public SurgeryTool {  // NOLINT(readability-identifier-naming)
   void MoveOut();
   Routine JhilriBack();
   Routine WaitForSec();
+  /// The moving hand that asks for the tap on the tool in place.
+  void ShowTapHint(bool on);
 
   int turn = 0;
 
@@ -36,6 +38,7 @@ class HS_Jhilri : public SurgeryTool {  // NOLINT(readability-identifier-naming)
 
   std::array<Ref<Object>, 8> turn_hints;
   Ref<Object> jhilri_inpos;
+  Ref<Object> tapHint;
   bool toolMove = true;
 };
 
