@@ -236,10 +236,11 @@ TEST_F(HeartSurgeryTest, TheArteryIsTreatedOneSpotAtATime) {
     if (root->name() == "HeartBlockPopup") root->SetActive(true);
   Run(0.1f);
   auto* arteries = Need("HeartBlockPopup/Stage/Arteries").Get<HB_Artery>();
+  const float parked = Need("HeartBlockPopup/Stage/CloseUp2").local_position.y;
   arteries->TapArtery(0);
   arteries->TapArtery(1);
   Run(1.5f);
-  EXPECT_NEAR(Need("HeartBlockPopup/Stage/CloseUp2").local_position.y, 1000, 0.1f);
+  EXPECT_NEAR(Need("HeartBlockPopup/Stage/CloseUp2").local_position.y, parked, 0.1f);
   EXPECT_FALSE(Need("HeartBlockPopup/Stage/BlockTray/Slot0/Suction").untagged());
   EXPECT_TRUE(Need("HeartBlockPopup/Stage/BlockTray/Slot1/Laser").untagged());
 
