@@ -23,6 +23,7 @@
 #include "game_fixture.h"
 #include "levels/heart/constans.h"
 #include "levels/heart/surgery/closing_tools.h"
+#include "levels/heart/surgery/exchange_tools.h"
 #include "levels/heart/surgery/heart_block.h"
 #include "levels/heart/surgery/heart_machine.h"
 #include "levels/heart/surgery/loose_tools.h"
@@ -260,6 +261,30 @@ TEST_F(HeartSurgeryTest, TheArteryIsTreatedOneSpotAtATime) {
   ASSERT_NE(drop, nullptr);
   EXPECT_EQ(drop->Get<Image>()->color().a, 1);
   EXPECT_FALSE(dropper.untagged());
+}
+
+// The repair's three cards lie on one heart under one dim layer: each tap leaves its patch there,
+// the hand moves on to the next card, and the heart goes back only after the third patch.
+TEST_F(HeartSurgeryTest, TheRepairPatchesStayOnTheHeart) {
+  Load(4);
+  int dims = 0;
+  for (Object* root : engine().roots())
+    if (root->name().starts_with("Repair")) {
+      root->SetActive(true);
+      if (root->FindChild("Dim")) ++dims;
+    }
+  EXPECT_EQ(dims, 1);
+  Run(0.1f);
+  std::vector<std::string> patches;
+  for (const std::string card : {"Repair3", "Repair2", "Repair1"}) {
+    EXPECT_TRUE(Shown((card + "/Stage/Spot/TapHint").c_str())) << card;
+    Need((card + "/Stage").c_str()).Get<HS_RepairCard>()->Mend();
+    patches.push_back(card + "/Stage/Spot/Patch");
+    Run(1.5f);
+    for (const std::string& patch : patches) EXPECT_TRUE(Shown(patch.c_str())) << patch;
+  }
+  Run(0.5f);
+  EXPECT_FALSE(Shown("Repair1/Stage"));
 }
 
 // The valve's close-up: the clip needs two touches, and the side tray takes the tweezer only
