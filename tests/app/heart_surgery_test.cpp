@@ -254,7 +254,11 @@ TEST_F(HeartSurgeryTest, TheArteryIsTreatedOneSpotAtATime) {
   tool->OnTriggerEnter(Spot(second));
   EXPECT_EQ(dropper.parent(), &Need(first));
   EXPECT_TRUE(Spot(second).enabled());
+  Object* press_hand = dropper.FindChild("DropperInHand/PressHint");
+  ASSERT_NE(press_hand, nullptr);
+  EXPECT_TRUE(press_hand->active_self());
   tool->DropperPress();
+  EXPECT_FALSE(press_hand->active_self());
   tool->DropperUnpress();
   Run(1);
   Object* drop = dropper.FindChild("DropperInHand/Drop");
