@@ -268,7 +268,7 @@ TEST_F(HeartSurgeryTest, TheArteryIsTreatedOneSpotAtATime) {
 }
 
 // The repair's three cards lie on one heart under one dim layer: each tap leaves its patch there,
-// the hand moves on to the next card, and the heart goes back only after the third patch.
+// the hand moves on to the next card, and only the third patch heals the heart and sends it back.
 TEST_F(HeartSurgeryTest, TheRepairPatchesStayOnTheHeart) {
   Load(4);
   int dims = 0;
@@ -286,6 +286,7 @@ TEST_F(HeartSurgeryTest, TheRepairPatchesStayOnTheHeart) {
     patches.push_back(card + "/Stage/Spot/Patch");
     Run(1.5f);
     for (const std::string& patch : patches) EXPECT_TRUE(Shown(patch.c_str())) << patch;
+    EXPECT_EQ(Shown("Repair1/Stage/HealedHeart"), patches.size() == 3);
   }
   Run(0.5f);
   EXPECT_FALSE(Shown("Repair1/Stage"));

@@ -261,6 +261,7 @@ Routine HS_Tongs::TongBack() {
 void HS_RepairCard::Describe(Fields& fields) {
   fields.Required("mended", mended);
   fields.Optional("hint", hint);
+  fields.Optional("healed", healed);
   fields.Method("Mend", &HS_RepairCard::Mend);
 }
 
@@ -286,8 +287,10 @@ HS_RepairCard* HS_RepairCard::Next() const {
   return top;
 }
 
-// The heart stays a moment to show its three patches, then goes back to the operation.
+// The heart smiles a moment with its three patches, then goes back to the operation.
 Routine HS_RepairCard::Done() {
+  for (HS_RepairCard* card : engine().FindObjectsOfType<HS_RepairCard>())
+    if (card->healed) card->healed->SetActive(true);
   co_await Seconds(1.2f);
   if (auto* manager = engine().FindObjectOfType<HS_PopupManager>())
     manager->Run(&HS_PopupManager::CloseHeartRepair);

@@ -69,7 +69,7 @@ class HS_Tongs : public SurgeryTool {  // NOLINT(readability-identifier-naming)
 };
 
 /// One short card of the heart repair: a tap mends the sore spot it shows with a patch that stays,
-/// the hand moves on to the next spot, and the last patch goes back to the operation.
+/// the hand moves on to the next spot, and with the last patch the heart smiles and goes back.
 class HS_RepairCard : public Component {  // NOLINT(readability-identifier-naming)
  public:
   void Describe(Fields& fields) override;
@@ -82,6 +82,8 @@ class HS_RepairCard : public Component {  // NOLINT(readability-identifier-namin
 
   Ref<Object> mended;
   Ref<Object> hint;
+  /// Shown once every card is mended: the heart well again.
+  Ref<Object> healed;
   bool tapped_ = false;
 };
 
