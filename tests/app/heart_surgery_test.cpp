@@ -23,6 +23,7 @@
 #include "game_fixture.h"
 #include "levels/heart/constans.h"
 #include "levels/heart/surgery/closing_tools.h"
+#include "levels/heart/surgery/exchange_tools.h"
 #include "levels/heart/surgery/heart_block.h"
 #include "levels/heart/surgery/heart_machine.h"
 #include "levels/heart/surgery/loose_tools.h"
@@ -270,10 +271,11 @@ TEST_F(HeartSurgeryTest, TheArteryIsTreatedOneSpotAtATime) {
     if (root->name() == "HeartBlockPopup") root->SetActive(true);
   Run(0.1f);
   auto* arteries = Need("HeartBlockPopup/Stage/Arteries").Get<HB_Artery>();
+  const float parked = Need("HeartBlockPopup/Stage/CloseUp2").local_position.y;
   arteries->TapArtery(0);
   arteries->TapArtery(1);
   Run(1.5f);
-  EXPECT_NEAR(Need("HeartBlockPopup/Stage/CloseUp2").local_position.y, 1000, 0.1f);
+  EXPECT_NEAR(Need("HeartBlockPopup/Stage/CloseUp2").local_position.y, parked, 0.1f);
   EXPECT_FALSE(Need("HeartBlockPopup/Stage/BlockTray/Slot0/Suction").untagged());
   EXPECT_TRUE(Need("HeartBlockPopup/Stage/BlockTray/Slot1/Laser").untagged());
 
@@ -286,13 +288,42 @@ TEST_F(HeartSurgeryTest, TheArteryIsTreatedOneSpotAtATime) {
   tool->OnTriggerEnter(Spot(second));
   EXPECT_EQ(dropper.parent(), &Need(first));
   EXPECT_TRUE(Spot(second).enabled());
+  Object* press_hand = dropper.FindChild("DropperInHand/PressHint");
+  ASSERT_NE(press_hand, nullptr);
+  EXPECT_TRUE(press_hand->active_self());
   tool->DropperPress();
+  EXPECT_FALSE(press_hand->active_self());
   tool->DropperUnpress();
   Run(1);
   Object* drop = dropper.FindChild("DropperInHand/Drop");
   ASSERT_NE(drop, nullptr);
   EXPECT_EQ(drop->Get<Image>()->color().a, 1);
   EXPECT_FALSE(dropper.untagged());
+}
+
+// The repair's three cards lie on one heart under one dim layer: each tap leaves its patch there,
+// the hand moves on to the next card, and only the third patch heals the heart and sends it back.
+TEST_F(HeartSurgeryTest, TheRepairPatchesStayOnTheHeart) {
+  Load(4);
+  int dims = 0;
+  for (Object* root : engine().roots())
+    if (root->name().starts_with("Repair")) {
+      root->SetActive(true);
+      if (root->FindChild("Dim")) ++dims;
+    }
+  EXPECT_EQ(dims, 1);
+  Run(0.1f);
+  std::vector<std::string> patches;
+  for (const std::string card : {"Repair3", "Repair2", "Repair1"}) {
+    EXPECT_TRUE(Shown((card + "/Stage/Spot/TapHint").c_str())) << card;
+    Need((card + "/Stage").c_str()).Get<HS_RepairCard>()->Mend();
+    patches.push_back(card + "/Stage/Spot/Patch");
+    Run(1.5f);
+    for (const std::string& patch : patches) EXPECT_TRUE(Shown(patch.c_str())) << patch;
+    EXPECT_EQ(Shown("Repair1/Stage/HealedHeart"), patches.size() == 3);
+  }
+  Run(0.5f);
+  EXPECT_FALSE(Shown("Repair1/Stage"));
 }
 
 // The valve's close-up: the clip needs two touches, and the side tray takes the tweezer only

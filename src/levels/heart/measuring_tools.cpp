@@ -128,8 +128,9 @@ void SP_Sugar::OnLanded(Collider& spot) {
   if (sugarPopup) MoveTo(*sugarPopup, {.position = Vec3{0, 0, 0}, .time = 0.25f, .local = true});
   if (sugar_reading) sugar_reading->set_enabled(true);
   spot.object().SetAsFirstSibling();
-  Settle(spot.object(), object(),
-         {.position = {-100, -87, 0}, .time = 0.1f, .angle = 318, .turn_time = 0.3f});
+  // A quick slide onto the fingertip, and a slower, even turn.
+  Settle(spot.object(), object(), {.position = {-100, -87, 0}, .time = 0.1f});
+  RotateTo(object(), {.z = 318, .time = 0.3f, .ease = Ease::kLinear, .local = true});
   Run(&SP_Sugar::ShowBlood);
 }
 

@@ -285,7 +285,9 @@ void ExchangeHeart(Player& p, bool repair) {
   p.Wait(0.6f);
   p.Step("machine on");
   if (repair) {
+    const float fourth_pipe = p.now() - 0.6f;
     p.Await("Repair3/Stage/Spot", 5);
+    ExpectClose(p, "the repair cards after the fourth pipe", p.now() - fourth_pipe, 1.7f);
     AfterBlackout(p);
     for (const char* card : {"Repair3/Stage/Spot", "Repair2/Stage/Spot", "Repair1/Stage/Spot"}) {
       TapStill(p, card);

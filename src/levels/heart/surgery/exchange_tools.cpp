@@ -259,10 +259,9 @@ Routine HS_Tongs::TongBack() {
 // ---- the repair cards ----
 
 void HS_RepairCard::Describe(Fields& fields) {
-  fields.Required("popup", popup);
   fields.Required("mended", mended);
   fields.Optional("hint", hint);
-  fields.Optional("last", last);
+  fields.Optional("healed", healed);
   fields.Method("Mend", &HS_RepairCard::Mend);
 }
 
@@ -272,18 +271,29 @@ void HS_RepairCard::Mend() {
   if (hint) hint->SetActive(false);
   mended->SetActive(true);
   SoundController_Portrait2D::Do(PortraitSound::PlayStitchesSound);
-  Run(&HS_RepairCard::Done);
+  HS_RepairCard* next = Next();
+  if (!next) {
+    Run(&HS_RepairCard::Done);
+  } else if (next->hint) {
+    next->hint->SetActive(true);
+  }
 }
 
-// The card stays a moment to show the mended spot; the last hands back to the operation.
+// The cards lie on one another in tree order, so the last found is the one on top.
+HS_RepairCard* HS_RepairCard::Next() const {
+  HS_RepairCard* top = nullptr;
+  for (HS_RepairCard* card : engine().FindObjectsOfType<HS_RepairCard>())
+    if (!card->tapped_) top = card;
+  return top;
+}
+
+// The heart smiles a moment with its three patches, then goes back to the operation.
 Routine HS_RepairCard::Done() {
+  for (HS_RepairCard* card : engine().FindObjectsOfType<HS_RepairCard>())
+    if (card->healed) card->healed->SetActive(true);
   co_await Seconds(1.2f);
-  if (last) {
-    if (auto* manager = engine().FindObjectOfType<HS_PopupManager>())
-      manager->Run(&HS_PopupManager::CloseHeartRepair);
-  } else {
-    popup->SetActive(false);
-  }
+  if (auto* manager = engine().FindObjectOfType<HS_PopupManager>())
+    manager->Run(&HS_PopupManager::CloseHeartRepair);
 }
 
 }  // namespace sw

@@ -68,20 +68,22 @@ class HS_Tongs : public SurgeryTool {  // NOLINT(readability-identifier-naming)
   bool carrying_ = false;
 };
 
-/// One short card of the heart repair: a tap mends the spot it shows, and the card goes; the
-/// last card goes back to the operation.
+/// One short card of the heart repair: a tap mends the sore spot it shows with a patch that stays,
+/// the hand moves on to the next spot, and with the last patch the heart smiles and goes back.
 class HS_RepairCard : public Component {  // NOLINT(readability-identifier-naming)
  public:
   void Describe(Fields& fields) override;
   void Mend();
 
  private:
+  /// The card drawn on top of those still to mend, or none.
+  HS_RepairCard* Next() const;
   Routine Done();
 
-  Ref<Object> popup;
   Ref<Object> mended;
   Ref<Object> hint;
-  bool last = false;
+  /// Shown once every card is mended: the heart well again.
+  Ref<Object> healed;
   bool tapped_ = false;
 };
 

@@ -239,7 +239,10 @@ Routine HB_Laser::Blink() {
   if (beam) beam->set_enabled(true);
 }
 
-void HB_Dropper::Describe(Fields& fields) { HeartBlockTool::Describe(fields); }
+void HB_Dropper::Describe(Fields& fields) {
+  HeartBlockTool::Describe(fields);
+  fields.Optional("tapHint", tapHint);
+}
 
 void HB_Dropper::Awake() {
   HeartBlockTool::Awake();
@@ -264,11 +267,13 @@ void HB_Dropper::OnTriggerEnter(Collider& other) {
   this_collider.Reset(other.object().Get<Image>());
   ++collision_no;
   SetImage(other.object().child(0), false);
+  if (tapHint) tapHint->SetActive(true);
 }
 
 void HB_Dropper::DropperPress() {
   if (!moving_tool || moving_tool->untagged()) return;
   moving_tool->set_tag("Untagged");
+  if (tapHint) tapHint->SetActive(false);
   SetImage(dropper_pressed.get(), true);
   SetImage(moving_tool.get(), false);
   Run(&HB_Dropper::Drip);

@@ -140,6 +140,8 @@ class HB_Dropper : public HeartBlockTool,  // NOLINT(readability-identifier-nami
   int collision_no = 0;
   Ref<HB_Artery> _artery;
   Ref<Image> this_collider;
+  /// The hand that presses the landed dropper's bulb.
+  Ref<Object> tapHint;
 };
 
 }  // namespace sw
