@@ -3,7 +3,9 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "services/publisher/ads.h"
+#include "services/publisher/analytics.h"
 #include "services/publisher/readiness.h"
+#include "services/publisher/reminders.h"
 
 namespace sw {
 namespace {
@@ -67,8 +69,8 @@ void ExampleRemoteConfigABtests::Init() {
     log::Info("RemoteConfig configured and ready!");
     self->FetchDataAsync();
   });
-  if (ServiceLinks::enable_push_tokens) ServiceLinks::enable_push_tokens();
-  if (ServiceLinks::initialize_push) ServiceLinks::initialize_push();
+  PushMessaging::service().token_registration_on_init = true;
+  if (OmbrixPush* push = OmbrixPush::Instance.get()) push->InitializePush();
 }
 
 void ExampleRemoteConfigABtests::FetchDataAsync() {
@@ -127,7 +129,7 @@ void ExampleRemoteConfigABtests::Activated() {
   log::Info("================Remote Vars==============");
   ShowAppOpen = true;
   Raise();
-  if (ServiceLinks::log_event) ServiceLinks::log_event("start_ab_test");
+  DUReduvavodManager::Instance()->LogEvent("start_ab_test");
 }
 
 void ExampleRemoteConfigABtests::Raise() const {

@@ -2,9 +2,14 @@
 // offer, hidden interstitials and the app-open condition; and every way the fetch can fail.
 
 #include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/prefs.h"
 #include "network_fixture.h"
 #include "services/publisher/ads.h"
+#include "services/publisher/event_journal.h"
+#include "services/publisher/reminders.h"
 #include "services/remote_config.h"
 
 namespace sw {
@@ -22,9 +27,14 @@ Ombrix/OBRemoteConfigSettings: {url: "{server}/config"}
 
 class RemoteValuesTest : public testing::NetworkGameTest {
  protected:
-  /// Starts the game's services against the server and waits until configuration settles.
-  void Settle(const std::string& settings = kSettings) {
+  /// Starts the game's services against the server and waits until configuration settles;
+  /// `consented`: the player agreed at an earlier launch.
+  void Settle(const std::string& settings = kSettings, bool consented = false) {
     MakeGameWith(settings);
+    if (consented) {
+      engine().prefs().SetInt("showConsent", 1);
+      engine().prefs().SetInt("setConsent", 1);
+    }
     ExampleRemoteConfigABtests::OnRemoteConfigsUpdatedEvent += [this] { ++settled_; };
     LoadScene(kServices);
     ASSERT_TRUE(RunUntil([this] { return settled_ > 0; })) << "configuration never settled";
@@ -56,6 +66,26 @@ TEST_F(RemoteValuesTest, ArrivingValuesReachTheSpeedUpTheInterstitialsAndTheAppO
   EXPECT_EQ(config().user_cohort, "blue");
   EXPECT_TRUE(Logged("Init InterBehaviour True"));
   EXPECT_TRUE(Logged("RC: ShowAppOpen : False"));
+}
+
+TEST_F(RemoteValuesTest, AppliedValuesAreReportedToAnalyticsAndPushMessagesStart) {
+  server_.routes().Get("/config", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"user_cohort": "blue"})", "application/json");
+  });
+  server_.Start();
+  Settle(std::string(kSettings) + R"(
+Ombrix/OBAnalyticsSettings: {appAnalytics: true}
+Ombrix/OBPushSettings: {enabled: true}
+)",
+         true);
+  EXPECT_TRUE(PushMessaging::service().token_registration_on_init);
+  EXPECT_TRUE(Logged("InitializePush"));
+  std::vector<nlohmann::json> events;
+  std::ifstream journal(EventJournal::Path());
+  for (std::string line; std::getline(journal, line);)
+    events.push_back(nlohmann::json::parse(line));
+  const nlohmann::json applied{{"service", "app"}, {"event", "start_ab_test"}};
+  EXPECT_EQ(std::count(events.begin(), events.end(), applied), 1);
 }
 
 TEST_F(RemoteValuesTest, ValuesOfTheWrongTypeKeepTheirDefaults) {

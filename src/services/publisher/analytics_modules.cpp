@@ -39,6 +39,10 @@ std::string AppAnalyticsModule::Design(const std::string& event_id, float value)
       .dump();
 }
 
+std::string AppAnalyticsModule::Named(const std::string& name) const {
+  return json{{"service", "app"}, {"event", name}}.dump();
+}
+
 std::string GameAnalyticsModule::Progression(LevelStatus status, const std::string& level,
                                              const std::string& sub_level, int score) const {
   json line{{"service", "game"},

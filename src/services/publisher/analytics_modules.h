@@ -18,6 +18,8 @@ class JournalAnalyticsModule : public OBModuleTemplate<T, OBModuleCallbacks> {
   virtual std::string Progression(LevelStatus status, const std::string& level,
                                   const std::string& sub_level, int score) const = 0;
   virtual std::string Design(const std::string& event_id, float value) const = 0;
+  /// The journal line of a named event, or "" when the service takes none.
+  virtual std::string Named(const std::string& /*name*/) const { return ""; }
 
  protected:
   void InitializeModule() override {
@@ -30,6 +32,9 @@ class JournalAnalyticsModule : public OBModuleTemplate<T, OBModuleCallbacks> {
     };
     hub._DesignEventSimple += [self](const std::string& event_id, float value) {
       if (self && OBGDPRManager::ConsentGiven()) Write(self->Design(event_id, value));
+    };
+    hub._NamedEvent += [self](const std::string& name) {
+      if (self && OBGDPRManager::ConsentGiven()) Write(self->Named(name));
     };
     this->InitializationComplete(true);
   }
@@ -46,6 +51,7 @@ class AppAnalyticsModule : public JournalAnalyticsModule<AppAnalyticsModule> {
   std::string Progression(LevelStatus status, const std::string& level,
                           const std::string& sub_level, int score) const override;
   std::string Design(const std::string& event_id, float value) const override;
+  std::string Named(const std::string& name) const override;
 };
 
 /// The game-analytics service: progression events with their status number and parts.

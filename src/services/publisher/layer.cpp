@@ -54,6 +54,7 @@ void ResetServicesState() {
   AttributionEvents::send = {};
   PushMessaging::service().TokenReceived.Clear();
   PushMessaging::service().MessageReceived.Clear();
+  PushMessaging::service().token_registration_on_init = false;
 }
 
 void RegisterServicesComponents(Registry& registry) {

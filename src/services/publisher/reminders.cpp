@@ -9,7 +9,6 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "services/publisher/settings.h"
-#include "services/remote_config.h"
 
 namespace sw {
 namespace {
@@ -107,9 +106,6 @@ PushMessaging& PushMessaging::service() {
 void OmbrixPush::Awake() {
   Instance.Reset(this);
   engine().KeepOnLoad(object());
-  ServiceLinks::initialize_push = [] {
-    if (OmbrixPush* push = Instance.get()) push->InitializePush();
-  };
 }
 
 void OmbrixPush::InitializePush() {

@@ -70,6 +70,8 @@ class PushMessaging {
   virtual ~PushMessaging() = default;
   Event<const std::string&> TokenReceived;
   Event<const Message&> MessageReceived;
+  /// Whether the service asks for a registration token as soon as it starts.
+  bool token_registration_on_init = false;
 
   /// The service in use (by default one that never raises anything).
   static PushMessaging& service();
