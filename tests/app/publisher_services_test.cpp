@@ -411,6 +411,13 @@ TEST_F(PublisherServicesTest, OnePendingReminderADayAfterTheLastPauseOrResume) {
     EXPECT_EQ(pending[0].channel_id, "channel_id");
     titles.insert(pending[0].title);
   }
+  // Sent on the one channel the game registers, however often it is registered.
+  const auto channels = ReminderStore::Channels();
+  ASSERT_EQ(channels.size(), 1u);
+  EXPECT_EQ(channels[0].id, "channel_id");
+  EXPECT_EQ(channels[0].name, "Default Channel");
+  EXPECT_EQ(channels[0].description, "Generic notifications");
+  EXPECT_EQ(channels[0].importance, 4);
   EXPECT_EQ(titles, (std::set<std::string>{
                         "Hurry Up Doctor! \U0001F468", "Hurry Up Doctor! \U0001F469",
                         "It's Doctor Time! \u263A\U0001F3E5", "Surgery Time! \U0001F469\u263A"}));
