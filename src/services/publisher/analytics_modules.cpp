@@ -26,6 +26,14 @@ void JournalAnalyticsModule<T>::Write(const std::string& line) {
   if (!line.empty()) EventJournal::Append(line);
 }
 
+template <class T>
+std::string JournalAnalyticsModule<T>::WithFields(
+    const std::string& line, const std::map<std::string, std::string>& fields) {
+  json event = json::parse(line);
+  event["fields"] = fields;
+  return event.dump();
+}
+
 std::string AppAnalyticsModule::Progression(LevelStatus status, const std::string& level,
                                             const std::string& sub_level, int score) const {
   return json{{"service", "app"},

@@ -33,6 +33,12 @@ class JournalAnalyticsModule : public OBModuleTemplate<T, OBModuleCallbacks> {
     hub._DesignEventSimple += [self](const std::string& event_id, float value) {
       if (self && OBGDPRManager::ConsentGiven()) Write(self->Design(event_id, value));
     };
+    hub._DesignEventDictio +=
+        [self](const std::string& event_id, const std::map<std::string, std::string>& fields,
+               float value) {
+          if (self && OBGDPRManager::ConsentGiven())
+            Write(WithFields(self->Design(event_id, value), fields));
+        };
     hub._NamedEvent += [self](const std::string& name) {
       if (self && OBGDPRManager::ConsentGiven()) Write(self->Named(name));
     };
@@ -41,6 +47,9 @@ class JournalAnalyticsModule : public OBModuleTemplate<T, OBModuleCallbacks> {
 
  private:
   static void Write(const std::string& line);
+  /// A design event's line with its custom fields added.
+  static std::string WithFields(const std::string& line,
+                                const std::map<std::string, std::string>& fields);
 };
 
 /// The app platform's analytics: an event named after the status, with the level's name.

@@ -30,9 +30,10 @@ void PublisherLayer::Start() {
     if (settings->gameAnalytics) analytics.AddModule(*GameAnalyticsModule::Instance());
     if (settings->publisherAnalytics) analytics.AddModule(*PublisherAnalyticsModule::Instance());
   }
+  // Analytics first, so that it hears the other modules report their start.
+  analytics.Initialize();
   consent.Initialize();
   ads.Initialize();
-  analytics.Initialize();
   if (const auto* settings = OBAttributionSettings::settings(); settings && settings->enabled)
     AttributionModule::Instance()->Initialize();
   Run(CheckDependencies());

@@ -52,6 +52,9 @@ class IOBModuleParent {
   virtual void ChildModuleInitialized(IOBModule& module) = 0;
 };
 
+/// Tells analytics that a module has begun to initialise ("InitialisationStart:" + its name).
+void ReportInitialisationStart(const std::string& module_name);
+
 /// Whether the remote switch of a module allows it; set by the remote configuration.
 struct ModuleSwitches {
   static bool Allowed(const std::string& module_name);
@@ -71,8 +74,13 @@ class OBModuleTemplate : public OBSingleton<T>, public IOBModule {
   void set_parent(IOBModuleParent* parent) { parent_ = parent; }
 
   void Awake() override {
-    auto found = Engine::current().template FindObjectsOfType<T>();
-    if (found.size() >= 2 && found.front() != static_cast<T*>(this)) {
+    // The module already serving stays, wherever a search by type happens to list it.
+    T* kept = OBSingleton<T>::Existing();
+    if (!kept) {
+      auto found = Engine::current().template FindObjectsOfType<T>();
+      if (found.size() >= 2) kept = found.front();
+    }
+    if (kept && kept != static_cast<T*>(this)) {
       Log("Module has already been instantiated.", log::Level::kWarning);
       this->engine().Destroy(this->object());
       return;
@@ -99,6 +107,7 @@ class OBModuleTemplate : public OBSingleton<T>, public IOBModule {
     if (_useCheckInit) this->Run(Watchdog());
     InitializeModule();
     _callbacks.Initialization.Raise();
+    ReportInitialisationStart(ModuleName());
   }
 
   void InitializationComplete(bool success) {
