@@ -281,6 +281,24 @@ TEST_F(PublisherServicesTest, AModuleThatNeverAnswersEndsFailedAfterItsTimeLimit
   EXPECT_EQ(SilentModule::Instance(), &module);
 }
 
+TEST_F(PublisherServicesTest, TheStoreAppOpensOnlyPackageIds) {
+  StartWith("CrossPromotion: {package_id: com.example.ward}\n");
+  std::vector<std::string> opened;
+  StorePages::opener = [&opened](const std::string& address) {
+    opened.push_back(address);
+    return true;
+  };
+  AppstoreHandler& store = *AppstoreHandler::Instance();
+  EXPECT_TRUE(store.openAppInStore());
+  EXPECT_TRUE(store.openAppInStore("com.other_game.v2"));
+  for (const char* id :
+       {"", "com..ward", ".com", "com.", "com.9ward", "com.ward&x=1", "com/ward", "com.ward id"})
+    EXPECT_FALSE(store.openAppInStore(id)) << id;
+  StorePages::opener = {};
+  EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.example.ward",
+                                              "market://details?id=com.other_game.v2"}));
+}
+
 // The calls an ad's display callback received, and the app-open closed events.
 struct Calls {
   std::vector<bool> values;
