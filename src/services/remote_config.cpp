@@ -64,13 +64,14 @@ void ExampleRemoteConfigABtests::Init() {
   Ref<ExampleRemoteConfigABtests> self(this);
   RAReviderirManager::Instance()->AddAppOpenCondition(
       [self] { return self && self->ShowAppOpenAd(); });
+  // Push messages start before the defaults are answered for, however soon the service answers.
+  PushMessaging::service().token_registration_on_init = true;
+  if (OmbrixPush* push = OmbrixPush::Instance.get()) push->InitializePush();
   ServiceLinks::remote_config().SetDefaults(defaults, [self] {
     if (!self) return;
     log::Info("RemoteConfig configured and ready!");
     self->FetchDataAsync();
   });
-  PushMessaging::service().token_registration_on_init = true;
-  if (OmbrixPush* push = OmbrixPush::Instance.get()) push->InitializePush();
 }
 
 void ExampleRemoteConfigABtests::FetchDataAsync() {

@@ -79,7 +79,11 @@ Ombrix/OBPushSettings: {enabled: true}
 )",
          true);
   EXPECT_TRUE(PushMessaging::service().token_registration_on_init);
-  EXPECT_TRUE(Logged("InitializePush"));
+  const auto at = [](std::string_view line) {
+    return std::find(lines().begin(), lines().end(), line) - lines().begin();
+  };
+  EXPECT_LT(at("InitializePush"), at("RemoteConfig configured and ready!"));
+  EXPECT_LT(at("RemoteConfig configured and ready!"), static_cast<long>(lines().size()));
   std::vector<nlohmann::json> events;
   std::ifstream journal(EventJournal::Path());
   for (std::string line; std::getline(journal, line);)
