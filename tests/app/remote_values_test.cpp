@@ -92,6 +92,33 @@ Ombrix/OBPushSettings: {enabled: true}
   EXPECT_EQ(std::count(events.begin(), events.end(), applied), 1);
 }
 
+TEST_F(RemoteValuesTest, AModuleSwitchedOffRemotelyStaysOffFromTheNextLaunch) {
+  bool off = true;
+  server_.routes().Get("/config", [&off](const httplib::Request&, httplib::Response& res) {
+    res.set_content(off ? R"({"HouseAdsModule": false})" : "{}", "application/json");
+  });
+  server_.Start();
+  const std::string settings = std::string(kSettings) + R"(
+Ombrix/OBAdsSettings:
+  enabled: true
+  adUnits: [{unitId: i1, adType: Interstitial}]
+)";
+  const auto house_ads_on = [] {
+    return RAReviderirManager::Instance()->Callbacks()._ShowInter != nullptr;
+  };
+  // The launch that learns of the switch has started its modules already.
+  Settle(settings, true);
+  EXPECT_TRUE(house_ads_on());
+  // The next one leaves the module out; one more after the switch is gone takes it back.
+  off = false;
+  Settle(settings, true);
+  EXPECT_FALSE(house_ads_on());
+  EXPECT_TRUE(Logged("[OB HouseAdsModule] Module disabled by Config !"));
+  EXPECT_TRUE(RAReviderirManager::Instance()->IsInitialized()) << "the ad manager does not wait";
+  Settle(settings, true);
+  EXPECT_TRUE(house_ads_on());
+}
+
 TEST_F(RemoteValuesTest, ValuesOfTheWrongTypeKeepTheirDefaults) {
   server_.routes().Get("/config", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(R"({"ShowSpeedRV": "yes", "HideInterUpdate": 1, "ShowFirstInter": null,

@@ -47,7 +47,6 @@ Routine PublisherLayer::CheckDependencies() {
 
 void ResetServicesState() {
   OBDependencyChecker::Reset();
-  ModuleSwitches::Reset();
   OBMainSettings::Forget();
   OBAttributionSettings::Forget();
   ExampleRemoteConfigABtests::OnRemoteConfigsUpdatedEvent.Clear();

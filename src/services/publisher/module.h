@@ -4,6 +4,7 @@
 // initialisation with a watchdog.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,14 @@ class IOBModuleParent {
 /// Tells analytics that a module has begun to initialise ("InitialisationStart:" + its name).
 void ReportInitialisationStart(const std::string& module_name);
 
-/// Whether the remote switch of a module allows it; set by the remote configuration.
+/// Each module has a remote switch under its name. Modules start before remote values arrive,
+/// so the switches of the values applied last are kept for the next launch.
 struct ModuleSwitches {
+  static constexpr const char* kFileName = "module_switches.json";
+  /// Off only when the kept values say false under the module's name.
   static bool Allowed(const std::string& module_name);
-  static void Set(const std::string& module_name, bool allowed);
-  static void Reset();
+  /// Keeps the switches (true or false values) among applied remote values.
+  static void Keep(const std::map<std::string, bool>& switches);
 };
 
 /// A module of type T with hub N.
