@@ -1,6 +1,7 @@
 // Remote values fetched from a real server on the loopback, as the game reads them: the speed-up
 // offer, hidden interstitials and the app-open condition; and every way the fetch can fail.
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -35,6 +36,7 @@ class RemoteValuesTest : public testing::NetworkGameTest {
       engine().prefs().SetInt("showConsent", 1);
       engine().prefs().SetInt("setConsent", 1);
     }
+    settled_ = 0;
     ExampleRemoteConfigABtests::OnRemoteConfigsUpdatedEvent += [this] { ++settled_; };
     LoadScene(kServices);
     ASSERT_TRUE(RunUntil([this] { return settled_ > 0; })) << "configuration never settled";
@@ -93,7 +95,7 @@ Ombrix/OBPushSettings: {enabled: true}
 }
 
 TEST_F(RemoteValuesTest, AModuleSwitchedOffRemotelyStaysOffFromTheNextLaunch) {
-  bool off = true;
+  std::atomic<bool> off = true;
   server_.routes().Get("/config", [&off](const httplib::Request&, httplib::Response& res) {
     res.set_content(off ? R"({"HouseAdsModule": false})" : "{}", "application/json");
   });
