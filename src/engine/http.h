@@ -36,6 +36,8 @@ struct HttpOptions {
   std::chrono::milliseconds timeout{8000};
   std::chrono::milliseconds connect_timeout{4000};
   std::size_t max_body_bytes = std::size_t{1} << 20;
+  /// Sends a POST of an empty form in place of the GET (some feeds are served only so).
+  bool post_empty_form = false;
 };
 
 /// What came back: a response (with any status, 4xx and 5xx included) or an error.

@@ -75,6 +75,10 @@ void Configure(CURL* easy, Transfer& transfer, const std::string& url, const Htt
   // lookup thread to end by itself, instead of making that Poll wait for it.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, settings.user_agent.c_str());
+  if (options.post_empty_form) {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, 0L);
+  }
 
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kSchemes);
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);

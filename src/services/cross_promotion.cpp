@@ -121,10 +121,12 @@ void CrossPromotion::LoadXML() {
   ISCROSSPROMO = false;
   if (url.empty()) return;
   Ref<CrossPromotion> self(this);
-  feed_request_ = ServiceNetwork::client().Get(url, NetworkLimits::Read().document(),
-                                               [self](const HttpResult& result) {
-                                                 if (self) self->FeedArrived(result);
-                                               });
+  // The feed is asked for with an empty form, as its server expects.
+  HttpOptions options = NetworkLimits::Read().document();
+  options.post_empty_form = true;
+  feed_request_ = ServiceNetwork::client().Get(url, options, [self](const HttpResult& result) {
+    if (self) self->FeedArrived(result);
+  });
 }
 
 void CrossPromotion::FeedArrived(const HttpResult& result) {

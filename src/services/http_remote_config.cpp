@@ -105,7 +105,12 @@ void HttpRemoteConfig::Failed(FailureReason reason) {
 
 void HttpRemoteConfig::Activate(std::function<void()> done) {
   active_ = defaults_;
-  for (const auto& [key, value] : fetched_) active_[key] = value;
+  std::map<std::string, bool> switches;
+  for (const auto& [key, value] : fetched_) {
+    active_[key] = value;
+    if (const bool* on = std::get_if<bool>(&value)) switches[key] = *on;
+  }
+  ModuleSwitches::Keep(switches);
   done();
 }
 

@@ -3,7 +3,9 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "services/publisher/ads.h"
+#include "services/publisher/analytics.h"
 #include "services/publisher/readiness.h"
+#include "services/publisher/reminders.h"
 
 namespace sw {
 namespace {
@@ -62,13 +64,14 @@ void ExampleRemoteConfigABtests::Init() {
   Ref<ExampleRemoteConfigABtests> self(this);
   RAReviderirManager::Instance()->AddAppOpenCondition(
       [self] { return self && self->ShowAppOpenAd(); });
+  // Push messages start before the defaults are answered for, however soon the service answers.
+  PushMessaging::service().token_registration_on_init = true;
+  if (OmbrixPush* push = OmbrixPush::Instance.get()) push->InitializePush();
   ServiceLinks::remote_config().SetDefaults(defaults, [self] {
     if (!self) return;
     log::Info("RemoteConfig configured and ready!");
     self->FetchDataAsync();
   });
-  if (ServiceLinks::enable_push_tokens) ServiceLinks::enable_push_tokens();
-  if (ServiceLinks::initialize_push) ServiceLinks::initialize_push();
 }
 
 void ExampleRemoteConfigABtests::FetchDataAsync() {
@@ -127,7 +130,7 @@ void ExampleRemoteConfigABtests::Activated() {
   log::Info("================Remote Vars==============");
   ShowAppOpen = true;
   Raise();
-  if (ServiceLinks::log_event) ServiceLinks::log_event("start_ab_test");
+  DUReduvavodManager::Instance()->LogEvent("start_ab_test");
 }
 
 void ExampleRemoteConfigABtests::Raise() const {

@@ -57,11 +57,6 @@ class OfflineRemoteConfig : public RemoteConfigService {
 struct ServiceLinks {
   static RemoteConfigService& remote_config();
   static void set_remote_config(std::unique_ptr<RemoteConfigService> service);
-  /// The analytics event after remote values are applied.
-  static inline std::function<void(const std::string&)> log_event;
-  /// Push messaging: turns on token registration.
-  static inline std::function<void()> enable_push_tokens;
-  static inline std::function<void()> initialize_push;
 };
 
 class ExampleRemoteConfigABtests : public Component {

@@ -1,6 +1,8 @@
 #include "services/store_pages.h"
 
+#include "engine/engine.h"
 #include "engine/log.h"
+#include "services/cross_promotion.h"
 #include "services/publisher/settings.h"
 
 namespace sw {
@@ -33,6 +35,38 @@ bool StorePages::Open(const std::string& address) {
     return false;
   }
   return opener && opener(address);
+}
+
+void AppstoreHandler::Awake() { engine().KeepOnLoad(object()); }
+
+bool AppstoreHandler::IsPackageId(std::string_view id) {
+  bool name_start = true;
+  for (char c : id) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool digit = c >= '0' && c <= '9';
+    if (c == '.') {
+      if (name_start) return false;
+      name_start = true;
+    } else if (letter || c == '_' || (digit && !name_start)) {
+      name_start = false;
+    } else {
+      return false;
+    }
+  }
+  return !id.empty() && !name_start;
+}
+
+bool AppstoreHandler::openAppInStore(const std::string& appID) {
+  // The id may come from a feed or a scene: it becomes part of an address only when it is one.
+  if (!IsPackageId(appID)) {
+    log::Warn("AppstoreHandler:: '{}' is not a package id", appID);
+    return false;
+  }
+  return StorePages::Open("market://details?id=" + appID);
+}
+
+bool AppstoreHandler::openAppInStore() {
+  return openAppInStore(PromotionSettings::Read().package_id);
 }
 
 }  // namespace sw

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/fields.h"
+#include "services/publisher/singletons.h"
 
 namespace sw {
 
@@ -32,6 +33,23 @@ struct StorePages {
   static bool Allowed(std::string_view address);
   /// The platform's opener (the system browser); tests replace it.
   static inline std::function<bool(const std::string&)> opener;
+};
+
+/// Opens a game's page in the store app by its package id.
+class AppstoreHandler : public OBSingleton<AppstoreHandler> {
+ public:
+  static constexpr const char* kFullName = "Ombrix.Tools.AppstoreHandler";
+  void Awake() override;
+  // Names as the store-page callers use them.
+  // NOLINTBEGIN(readability-identifier-naming)
+  /// The page of `appID`; false when it is no package id or nothing opened the page.
+  bool openAppInStore(const std::string& appID);
+  /// This game's own page (the package id of the settings file).
+  bool openAppInStore();
+  // NOLINTEND(readability-identifier-naming)
+
+  /// Whether `id` is a package id: dot-separated names of letters, digits and underscores.
+  static bool IsPackageId(std::string_view id);
 };
 
 }  // namespace sw

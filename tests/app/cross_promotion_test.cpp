@@ -74,8 +74,10 @@ class CrossPromotionTest : public testing::NetworkGameTest {
   void Serve(testing::Loopback& loopback, std::string feed, std::string picture,
              std::atomic<int>* picture_requests = nullptr) {
     httplib::Server& server = loopback.routes();
-    server.Get(
-        "/cp/CPSample.xml", [&loopback, feed](const httplib::Request&, httplib::Response& res) {
+    // The feed answers only a POST of an empty form.
+    server.Post(
+        "/cp/CPSample.xml", [&loopback, feed](const httplib::Request& req, httplib::Response& res) {
+          EXPECT_TRUE(req.body.empty());
           std::string text = feed;
           for (auto at = text.find("{server}"); at != std::string::npos; at = text.find("{server}"))
             text.replace(at, 8, loopback.Url(""));
@@ -199,9 +201,10 @@ TEST_F(CrossPromotionTest, AMissingOrHangingFeedOrPictureShowsNothing) {
     SCOPED_TRACE(c.name);
     testing::Loopback server;
     if (c.feed_answers) {
-      server.routes().Get("/cp/CPSample.xml", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(Feed(server.Url("")), "application/xml");
-      });
+      server.routes().Post("/cp/CPSample.xml",
+                           [&](const httplib::Request&, httplib::Response& res) {
+                             res.set_content(Feed(server.Url("")), "application/xml");
+                           });
     }
     server.routes().Get("/pets.png", [&](const httplib::Request&, httplib::Response& res) {
       if (c.picture_hangs) server.Hang();

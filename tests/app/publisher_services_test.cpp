@@ -20,6 +20,7 @@
 #include "services/publisher/analytics.h"
 #include "services/publisher/event_journal.h"
 #include "services/publisher/house_ads.h"
+#include "services/publisher/module.h"
 #include "services/publisher/readiness.h"
 #include "services/publisher/reminders.h"
 #include "services/publisher/settings.h"
@@ -211,6 +212,91 @@ Ombrix/OBAnalyticsSettings: {publisherAnalytics: true, maxJournalKiB: 1}
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines.back()["value"], "100-1");
   EXPECT_NE(lines.front()["value"], "1-1");
+}
+
+TEST_F(PublisherServicesTest, ModulesReportTheirStartOnceThePlayerHasAgreed) {
+  StartWith(kAllOn);
+  Answer("YesButton");
+  EXPECT_TRUE(Journal().empty()) << "they started before the answer";
+  engine().prefs().Flush();
+  StartWith(kAllOn);
+  std::set<std::string> started;
+  for (const auto& line : Journal())
+    if (line["service"] == "publisher" && line.contains("fields")) {
+      EXPECT_FALSE(line["fields"]["version"].get<std::string>().empty());
+      started.insert(line["event"]);
+    }
+  EXPECT_TRUE(started.contains("InitialisationStart:RAReviderirManager"));
+  EXPECT_TRUE(started.contains("InitialisationStart:HouseAdsModule"));
+  EXPECT_TRUE(started.contains("InitialisationStart:AttributionModule"));
+}
+
+TEST_F(PublisherServicesTest, CompletedLevelsReportTheFirstMilestoneTheyMeet) {
+  StartWith(R"(
+Ombrix/OBAttributionSettings:
+  enabled: true
+  nbLV1: 1
+  nbLV1Token: one
+  nbLV2: 2
+  nbLV2Token: two
+  nbLV3: 2
+  nbLV3Token: two-again
+)");
+  Answer("YesButton");
+  for (int i = 0; i < 4; ++i) OBAttributionSettings::settings()->NewLevel();
+  std::vector<std::string> sent;
+  for (const auto& line : Journal()) sent.push_back(line["event"]);
+  EXPECT_EQ(sent, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(engine().prefs().GetInt("CurrentLevel", 0), 4);
+}
+
+/// A module whose service never answers.
+class SilentModule : public OBModuleTemplate<SilentModule, OBModuleCallbacks> {
+ public:
+  static constexpr const char* kFullName = "Ombrix.Test.SilentModule";
+  std::string ModuleName() const override { return "SilentModule"; }
+
+ protected:
+  void InitializeModule() override {}
+};
+
+TEST_F(PublisherServicesTest, AModuleThatNeverAnswersEndsFailedAfterItsTimeLimit) {
+  StartWith("");
+  SilentModule& module = *SilentModule::Instance();
+  std::vector<bool> ended;
+  module.Callbacks().OnInitialized += [&ended](bool success) { ended.push_back(success); };
+  module.Initialize();
+  Run(4.9f);
+  EXPECT_FALSE(module.IsInitialized());
+  Run(0.4f);
+  EXPECT_TRUE(module.IsInitialized());
+  EXPECT_EQ(ended, std::vector<bool>{false});
+  module.InitializationComplete(true);  // too late: only a warning
+  EXPECT_EQ(ended, std::vector<bool>{false});
+  // A second one on another object goes, and the first stays the module.
+  Object& other = engine().Create("Another");
+  other.Add<SilentModule>();
+  Run(0.1f);
+  EXPECT_EQ(engine().Find("Another"), nullptr);
+  EXPECT_EQ(SilentModule::Instance(), &module);
+}
+
+TEST_F(PublisherServicesTest, TheStoreAppOpensOnlyPackageIds) {
+  StartWith("CrossPromotion: {package_id: com.example.ward}\n");
+  std::vector<std::string> opened;
+  StorePages::opener = [&opened](const std::string& address) {
+    opened.push_back(address);
+    return true;
+  };
+  AppstoreHandler& store = *AppstoreHandler::Instance();
+  EXPECT_TRUE(store.openAppInStore());
+  EXPECT_TRUE(store.openAppInStore("com.other_game.v2"));
+  for (const char* id :
+       {"", "com..ward", ".com", "com.", "com.9ward", "com.ward&x=1", "com/ward", "com.ward id"})
+    EXPECT_FALSE(store.openAppInStore(id)) << id;
+  StorePages::opener = {};
+  EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.example.ward",
+                                              "market://details?id=com.other_game.v2"}));
 }
 
 // The calls an ad's display callback received, and the app-open closed events.
@@ -411,6 +497,13 @@ TEST_F(PublisherServicesTest, OnePendingReminderADayAfterTheLastPauseOrResume) {
     EXPECT_EQ(pending[0].channel_id, "channel_id");
     titles.insert(pending[0].title);
   }
+  // Sent on the one channel the game registers, however often it is registered.
+  const auto channels = ReminderStore::Channels();
+  ASSERT_EQ(channels.size(), 1u);
+  EXPECT_EQ(channels[0].id, "channel_id");
+  EXPECT_EQ(channels[0].name, "Default Channel");
+  EXPECT_EQ(channels[0].description, "Generic notifications");
+  EXPECT_EQ(channels[0].importance, 4);
   EXPECT_EQ(titles, (std::set<std::string>{
                         "Hurry Up Doctor! \U0001F468", "Hurry Up Doctor! \U0001F469",
                         "It's Doctor Time! \u263A\U0001F3E5", "Surgery Time! \U0001F469\u263A"}));

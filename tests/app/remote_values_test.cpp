@@ -1,10 +1,16 @@
 // Remote values fetched from a real server on the loopback, as the game reads them: the speed-up
 // offer, hidden interstitials and the app-open condition; and every way the fetch can fail.
 
+#include <atomic>
 #include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/prefs.h"
 #include "network_fixture.h"
 #include "services/publisher/ads.h"
+#include "services/publisher/event_journal.h"
+#include "services/publisher/reminders.h"
 #include "services/remote_config.h"
 
 namespace sw {
@@ -22,9 +28,15 @@ Ombrix/OBRemoteConfigSettings: {url: "{server}/config"}
 
 class RemoteValuesTest : public testing::NetworkGameTest {
  protected:
-  /// Starts the game's services against the server and waits until configuration settles.
-  void Settle(const std::string& settings = kSettings) {
+  /// Starts the game's services against the server and waits until configuration settles;
+  /// `consented`: the player agreed at an earlier launch.
+  void Settle(const std::string& settings = kSettings, bool consented = false) {
     MakeGameWith(settings);
+    if (consented) {
+      engine().prefs().SetInt("showConsent", 1);
+      engine().prefs().SetInt("setConsent", 1);
+    }
+    settled_ = 0;
     ExampleRemoteConfigABtests::OnRemoteConfigsUpdatedEvent += [this] { ++settled_; };
     LoadScene(kServices);
     ASSERT_TRUE(RunUntil([this] { return settled_ > 0; })) << "configuration never settled";
@@ -56,6 +68,57 @@ TEST_F(RemoteValuesTest, ArrivingValuesReachTheSpeedUpTheInterstitialsAndTheAppO
   EXPECT_EQ(config().user_cohort, "blue");
   EXPECT_TRUE(Logged("Init InterBehaviour True"));
   EXPECT_TRUE(Logged("RC: ShowAppOpen : False"));
+}
+
+TEST_F(RemoteValuesTest, AppliedValuesAreReportedToAnalyticsAndPushMessagesStart) {
+  server_.routes().Get("/config", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"user_cohort": "blue"})", "application/json");
+  });
+  server_.Start();
+  Settle(std::string(kSettings) + R"(
+Ombrix/OBAnalyticsSettings: {appAnalytics: true}
+Ombrix/OBPushSettings: {enabled: true}
+)",
+         true);
+  EXPECT_TRUE(PushMessaging::service().token_registration_on_init);
+  const auto at = [](std::string_view line) {
+    return std::find(lines().begin(), lines().end(), line) - lines().begin();
+  };
+  EXPECT_LT(at("InitializePush"), at("RemoteConfig configured and ready!"));
+  EXPECT_LT(at("RemoteConfig configured and ready!"), static_cast<long>(lines().size()));
+  std::vector<nlohmann::json> events;
+  std::ifstream journal(EventJournal::Path());
+  for (std::string line; std::getline(journal, line);)
+    events.push_back(nlohmann::json::parse(line));
+  const nlohmann::json applied{{"service", "app"}, {"event", "start_ab_test"}};
+  EXPECT_EQ(std::count(events.begin(), events.end(), applied), 1);
+}
+
+TEST_F(RemoteValuesTest, AModuleSwitchedOffRemotelyStaysOffFromTheNextLaunch) {
+  std::atomic<bool> off = true;
+  server_.routes().Get("/config", [&off](const httplib::Request&, httplib::Response& res) {
+    res.set_content(off ? R"({"HouseAdsModule": false})" : "{}", "application/json");
+  });
+  server_.Start();
+  const std::string settings = std::string(kSettings) + R"(
+Ombrix/OBAdsSettings:
+  enabled: true
+  adUnits: [{unitId: i1, adType: Interstitial}]
+)";
+  const auto house_ads_on = [] {
+    return RAReviderirManager::Instance()->Callbacks()._ShowInter != nullptr;
+  };
+  // The launch that learns of the switch has started its modules already.
+  Settle(settings, true);
+  EXPECT_TRUE(house_ads_on());
+  // The next one leaves the module out; one more after the switch is gone takes it back.
+  off = false;
+  Settle(settings, true);
+  EXPECT_FALSE(house_ads_on());
+  EXPECT_TRUE(Logged("[OB HouseAdsModule] Module disabled by Config !"));
+  EXPECT_TRUE(RAReviderirManager::Instance()->IsInitialized()) << "the ad manager does not wait";
+  Settle(settings, true);
+  EXPECT_TRUE(house_ads_on());
 }
 
 TEST_F(RemoteValuesTest, ValuesOfTheWrongTypeKeepTheirDefaults) {

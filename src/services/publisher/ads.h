@@ -167,8 +167,8 @@ struct RAReviderir {
   static void ShowInterstitial(const std::string& placement, AdCallback callback) {
     Manager().ShowInterstitial(std::move(callback), placement);
   }
-  /// Shows an interstitial when one is ready and calls `then` when it closes; with none ready,
-  /// calls `then(false)` at once.
+  /// Shows an interstitial when one is ready; `then` hears true once it is on screen (not when
+  /// it closes) and false if it fails to show. With none ready, calls `then(false)` at once.
   static void ShowInterstitialOrContinue(AdCallback then) {
     if (IsInterstitialReady())
       ShowInterstitial("default", std::move(then));

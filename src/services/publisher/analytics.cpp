@@ -14,4 +14,9 @@ const char* LevelStatusName(LevelStatus status) {
   return "";
 }
 
+void ReportInitialisationStart(const std::string& module_name) {
+  DUReduvavodManager::Instance()->Callbacks()._DesignEventDictio.Raise(
+      "InitialisationStart:" + module_name, {{"version", SW_VERSION}}, 0);
+}
+
 }  // namespace sw

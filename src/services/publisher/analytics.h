@@ -20,6 +20,8 @@ struct DUReduvavodCallbacks : OBModuleCallbacks {
   Event<const std::string&, float> _DesignEventSimple;
   Event<const std::string&, const std::map<std::string, std::string>&, float> _DesignEventDictio;
   Event<const std::string&, bool> _EventReceived;
+  /// A named event without parameters (the app platform's analytics takes these).
+  Event<const std::string&> _NamedEvent;
 };
 // NOLINTEND(bugprone-reserved-identifier)
 
@@ -34,7 +36,7 @@ class DUReduvavodManager : public OBModuleParent<DUReduvavodManager, DUReduvavod
   void SendDesignEventSimple(const std::string& event_id, float value) {
     _callbacks._DesignEventSimple.Raise(event_id, value);
   }
-  void SendEvent(const std::string& name) { _callbacks._EventReceived.Raise(name, true); }
+  void LogEvent(const std::string& name) { _callbacks._NamedEvent.Raise(name); }
 };
 
 struct DUReduvavod {

@@ -26,6 +26,14 @@ void JournalAnalyticsModule<T>::Write(const std::string& line) {
   if (!line.empty()) EventJournal::Append(line);
 }
 
+template <class T>
+std::string JournalAnalyticsModule<T>::WithFields(
+    const std::string& line, const std::map<std::string, std::string>& fields) {
+  json event = json::parse(line);
+  event["fields"] = fields;
+  return event.dump();
+}
+
 std::string AppAnalyticsModule::Progression(LevelStatus status, const std::string& level,
                                             const std::string& sub_level, int score) const {
   return json{{"service", "app"},
@@ -37,6 +45,10 @@ std::string AppAnalyticsModule::Design(const std::string& event_id, float value)
   return json{
       {"service", "app"}, {"event", Replace(event_id, ":-", '_')}, {"params", {{"value", value}}}}
       .dump();
+}
+
+std::string AppAnalyticsModule::Named(const std::string& name) const {
+  return json{{"service", "app"}, {"event", name}}.dump();
 }
 
 std::string GameAnalyticsModule::Progression(LevelStatus status, const std::string& level,

@@ -18,6 +18,8 @@ class JournalAnalyticsModule : public OBModuleTemplate<T, OBModuleCallbacks> {
   virtual std::string Progression(LevelStatus status, const std::string& level,
                                   const std::string& sub_level, int score) const = 0;
   virtual std::string Design(const std::string& event_id, float value) const = 0;
+  /// The journal line of a named event, or "" when the service takes none.
+  virtual std::string Named(const std::string& /*name*/) const { return ""; }
 
  protected:
   void InitializeModule() override {
@@ -31,11 +33,23 @@ class JournalAnalyticsModule : public OBModuleTemplate<T, OBModuleCallbacks> {
     hub._DesignEventSimple += [self](const std::string& event_id, float value) {
       if (self && OBGDPRManager::ConsentGiven()) Write(self->Design(event_id, value));
     };
+    hub._DesignEventDictio +=
+        [self](const std::string& event_id, const std::map<std::string, std::string>& fields,
+               float value) {
+          if (self && OBGDPRManager::ConsentGiven())
+            Write(WithFields(self->Design(event_id, value), fields));
+        };
+    hub._NamedEvent += [self](const std::string& name) {
+      if (self && OBGDPRManager::ConsentGiven()) Write(self->Named(name));
+    };
     this->InitializationComplete(true);
   }
 
  private:
   static void Write(const std::string& line);
+  /// A design event's line with its custom fields added.
+  static std::string WithFields(const std::string& line,
+                                const std::map<std::string, std::string>& fields);
 };
 
 /// The app platform's analytics: an event named after the status, with the level's name.
@@ -46,6 +60,7 @@ class AppAnalyticsModule : public JournalAnalyticsModule<AppAnalyticsModule> {
   std::string Progression(LevelStatus status, const std::string& level,
                           const std::string& sub_level, int score) const override;
   std::string Design(const std::string& event_id, float value) const override;
+  std::string Named(const std::string& name) const override;
 };
 
 /// The game-analytics service: progression events with their status number and parts.

@@ -37,10 +37,11 @@ void AppstoreTestScene::Describe(Fields& fields) {
 
 void AppstoreTestScene::OnButtonClick(const std::string& button_name) {
   if (button_name != "ViewApp") return;
+  AppstoreHandler& store = *AppstoreHandler::Instance();
   if (m_appID_Android.empty())
-    StorePages::OpenGamePage();
+    store.openAppInStore();
   else
-    StorePages::Open("market://details?id=" + m_appID_Android);
+    store.openAppInStore(m_appID_Android);
 }
 
 }  // namespace sw

@@ -17,8 +17,8 @@ class AdDebugger : public Component {
   void PlayVideoCallback();
 };
 
-/// The store-page test scene: its "ViewApp" button opens the game's page in the store (the id
-/// given in the scene, or else the page of the settings file).
+/// The store-page test scene: its "ViewApp" button opens a game's page in the store app (the id
+/// given in the scene, or else this game's own).
 class AppstoreTestScene : public Component {
  public:
   void Describe(Fields& fields) override;

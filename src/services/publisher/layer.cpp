@@ -30,9 +30,10 @@ void PublisherLayer::Start() {
     if (settings->gameAnalytics) analytics.AddModule(*GameAnalyticsModule::Instance());
     if (settings->publisherAnalytics) analytics.AddModule(*PublisherAnalyticsModule::Instance());
   }
+  // Analytics first, so that it hears the other modules report their start.
+  analytics.Initialize();
   consent.Initialize();
   ads.Initialize();
-  analytics.Initialize();
   if (const auto* settings = OBAttributionSettings::settings(); settings && settings->enabled)
     AttributionModule::Instance()->Initialize();
   Run(CheckDependencies());
@@ -46,7 +47,6 @@ Routine PublisherLayer::CheckDependencies() {
 
 void ResetServicesState() {
   OBDependencyChecker::Reset();
-  ModuleSwitches::Reset();
   OBMainSettings::Forget();
   OBAttributionSettings::Forget();
   ExampleRemoteConfigABtests::OnRemoteConfigsUpdatedEvent.Clear();
@@ -54,6 +54,7 @@ void ResetServicesState() {
   AttributionEvents::send = {};
   PushMessaging::service().TokenReceived.Clear();
   PushMessaging::service().MessageReceived.Clear();
+  PushMessaging::service().token_registration_on_init = false;
 }
 
 void RegisterServicesComponents(Registry& registry) {

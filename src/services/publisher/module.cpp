@@ -1,22 +1,31 @@
 #include "services/publisher/module.h"
 
-#include <map>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "services/publisher/settings.h"
 
 namespace sw {
-namespace {
-std::map<std::string, bool>& Switches() {
-  static std::map<std::string, bool> values;
-  return values;
-}
-}  // namespace
 
 bool ModuleSwitches::Allowed(const std::string& module_name) {
-  auto it = Switches().find(module_name);
-  return it == Switches().end() || it->second;
+  std::ifstream in(UserData::File(kFileName));
+  if (!in) return true;
+  const nlohmann::json kept = nlohmann::json::parse(in, nullptr, false);
+  if (!kept.is_object()) return true;
+  const auto it = kept.find(module_name);
+  return it == kept.end() || !it->is_boolean() || it->get<bool>();
 }
-void ModuleSwitches::Set(const std::string& module_name, bool allowed) {
-  Switches()[module_name] = allowed;
+
+void ModuleSwitches::Keep(const std::map<std::string, bool>& switches) {
+  const std::string path = UserData::File(kFileName);
+  if (path.empty()) return;
+  // Written aside and moved into place: a launch never reads half a file.
+  const std::string temp = path + ".tmp";
+  std::ofstream(temp, std::ios::trunc) << nlohmann::json(switches).dump() << '\n';
+  std::error_code error;
+  std::filesystem::rename(temp, path, error);
+  if (error) log::Warn("could not keep the module switches: {}", error.message());
 }
-void ModuleSwitches::Reset() { Switches().clear(); }
 
 }  // namespace sw

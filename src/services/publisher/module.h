@@ -4,6 +4,7 @@
 // initialisation with a watchdog.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,17 @@ class IOBModuleParent {
   virtual void ChildModuleInitialized(IOBModule& module) = 0;
 };
 
-/// Whether the remote switch of a module allows it; set by the remote configuration.
+/// Tells analytics that a module has begun to initialise ("InitialisationStart:" + its name).
+void ReportInitialisationStart(const std::string& module_name);
+
+/// Each module has a remote switch under its name. Modules start before remote values arrive,
+/// so the switches of the values applied last are kept for the next launch.
 struct ModuleSwitches {
+  static constexpr const char* kFileName = "module_switches.json";
+  /// Off only when the kept values say false under the module's name.
   static bool Allowed(const std::string& module_name);
-  static void Set(const std::string& module_name, bool allowed);
-  static void Reset();
+  /// Keeps the switches (true or false values) among applied remote values.
+  static void Keep(const std::map<std::string, bool>& switches);
 };
 
 /// A module of type T with hub N.
@@ -71,8 +78,13 @@ class OBModuleTemplate : public OBSingleton<T>, public IOBModule {
   void set_parent(IOBModuleParent* parent) { parent_ = parent; }
 
   void Awake() override {
-    auto found = Engine::current().template FindObjectsOfType<T>();
-    if (found.size() >= 2 && found.front() != static_cast<T*>(this)) {
+    // The module already serving stays, wherever a search by type happens to list it.
+    T* kept = OBSingleton<T>::Existing();
+    if (!kept) {
+      auto found = Engine::current().template FindObjectsOfType<T>();
+      if (found.size() >= 2) kept = found.front();
+    }
+    if (kept && kept != static_cast<T*>(this)) {
       Log("Module has already been instantiated.", log::Level::kWarning);
       this->engine().Destroy(this->object());
       return;
@@ -99,6 +111,7 @@ class OBModuleTemplate : public OBSingleton<T>, public IOBModule {
     if (_useCheckInit) this->Run(Watchdog());
     InitializeModule();
     _callbacks.Initialization.Raise();
+    ReportInitialisationStart(ModuleName());
   }
 
   void InitializationComplete(bool success) {

@@ -1,5 +1,6 @@
 #include "services/publisher/reminders.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,6 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "services/publisher/settings.h"
-#include "services/remote_config.h"
 
 namespace sw {
 namespace {
@@ -21,43 +21,85 @@ bool RemindersOn() {
   const auto* settings = OBNotificationSettings::settings();
   return settings && settings->enabled;
 }
-}  // namespace
 
-void ReminderStore::CancelAll() {
-  const std::string path = UserData::File(kFileName);
-  std::error_code ignored;
-  if (!path.empty()) std::filesystem::remove(path, ignored);
+// The file as it stands: {"channels": [...], "pending": [...]}; empty when absent or unreadable.
+json ReadStore(const std::string& path) {
+  std::ifstream in(path);
+  json store = in ? json::parse(in, nullptr, false) : json::object();
+  if (!store.is_object()) store = json::object();
+  for (const char* list : {"channels", "pending"})
+    if (!store.contains(list) || !store[list].is_array()) store[list] = json::array();
+  return store;
 }
 
-void ReminderStore::Send(const PendingReminder& r) {
-  const std::string path = UserData::File(kFileName);
-  if (path.empty()) return;
-  const json pending = json::array({{{"channel_id", r.channel_id},
-                                     {"title", r.title},
-                                     {"content", r.content},
-                                     {"small_icon", r.small_icon},
-                                     {"large_icon", r.large_icon},
-                                     {"fire_at", r.fire_at},
-                                     {"repeat_seconds", r.repeat_seconds}}});
-  // Written aside and moved into place, so the notifier never reads half a file.
+// Written aside and moved into place, so the notifier never reads half a file.
+void WriteStore(const std::string& path, const json& store) {
   const std::string temp = path + ".tmp";
-  std::ofstream(temp, std::ios::trunc) << pending.dump(2) << '\n';
+  std::ofstream(temp, std::ios::trunc) << store.dump(2) << '\n';
   std::error_code error;
   std::filesystem::rename(temp, path, error);
   if (error) log::Warn("could not keep the reminder: {}", error.message());
 }
 
+template <class F>
+void ChangeStore(F change) {
+  const std::string path = UserData::File(ReminderStore::kFileName);
+  if (path.empty()) return;
+  json store = ReadStore(path);
+  change(store);
+  WriteStore(path, store);
+}
+}  // namespace
+
+void ReminderStore::CancelAll() {
+  ChangeStore([](json& store) { store["pending"] = json::array(); });
+}
+
+void ReminderStore::RegisterChannel(const ReminderChannel& c) {
+  ChangeStore([&](json& store) {
+    json& channels = store["channels"];
+    const auto same = [&](const json& k) { return k.value("id", "") == c.id; };
+    channels.erase(std::remove_if(channels.begin(), channels.end(), same), channels.end());
+    channels.push_back({{"id", c.id},
+                        {"name", c.name},
+                        {"description", c.description},
+                        {"importance", c.importance},
+                        {"lockscreen_visibility", c.lockscreen_visibility}});
+  });
+}
+
+void ReminderStore::Send(const PendingReminder& r) {
+  ChangeStore([&](json& store) {
+    store["pending"].push_back({{"channel_id", r.channel_id},
+                                {"title", r.title},
+                                {"content", r.content},
+                                {"small_icon", r.small_icon},
+                                {"large_icon", r.large_icon},
+                                {"fire_at", r.fire_at},
+                                {"repeat_seconds", r.repeat_seconds}});
+  });
+}
+
 std::vector<PendingReminder> ReminderStore::Pending() {
   std::vector<PendingReminder> found;
   const std::string path = UserData::File(kFileName);
-  std::ifstream in(path);
-  if (path.empty() || !in) return found;
-  const json pending = json::parse(in, nullptr, false);
-  if (!pending.is_array()) return found;
-  for (const json& r : pending)
+  if (path.empty()) return found;
+  const json store = ReadStore(path);
+  for (const json& r : store["pending"])
     found.push_back({r.value("channel_id", ""), r.value("title", ""), r.value("content", ""),
                      r.value("small_icon", ""), r.value("large_icon", ""), r.value("fire_at", 0LL),
                      r.value("repeat_seconds", 0)});
+  return found;
+}
+
+std::vector<ReminderChannel> ReminderStore::Channels() {
+  std::vector<ReminderChannel> found;
+  const std::string path = UserData::File(kFileName);
+  if (path.empty()) return found;
+  const json store = ReadStore(path);
+  for (const json& c : store["channels"])
+    found.push_back({c.value("id", ""), c.value("name", ""), c.value("description", ""),
+                     c.value("importance", 0), c.value("lockscreen_visibility", 0)});
   return found;
 }
 
@@ -87,6 +129,11 @@ void LOcalNotification::OnApplicationPause(bool /*paused*/) {
 void LOcalNotification::Reschedule() {
   const auto& chosen = Notifications[Random::Range(0, static_cast<int>(Notifications.size()))];
   ReminderStore::CancelAll();
+  ReminderStore::RegisterChannel({.id = "channel_id",
+                                  .name = "Default Channel",
+                                  .description = "Generic notifications",
+                                  .importance = 4,
+                                  .lockscreen_visibility = 0});
   const auto now = std::chrono::system_clock::now();
   const long long seconds =
       std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
@@ -107,9 +154,6 @@ PushMessaging& PushMessaging::service() {
 void OmbrixPush::Awake() {
   Instance.Reset(this);
   engine().KeepOnLoad(object());
-  ServiceLinks::initialize_push = [] {
-    if (OmbrixPush* push = Instance.get()) push->InitializePush();
-  };
 }
 
 void OmbrixPush::InitializePush() {

@@ -17,15 +17,26 @@ struct PendingReminder {
   int repeat_seconds = 0;
 };
 
-/// Where pending reminders are kept: a file in the user's data folder that the system's
-/// notifier reads. Cancelling all and sending one replaces the file.
+/// A channel that reminders are sent on, as the system's notifier shows it.
+struct ReminderChannel {
+  std::string id, name, description;
+  int importance = 0;             // 4: high
+  int lockscreen_visibility = 0;  // 0: private
+};
+
+/// Where the game's reminder channels and pending reminders are kept: a file in the user's data
+/// folder that the system's notifier reads.
 class ReminderStore {
  public:
   static constexpr const char* kFileName = "reminder.json";
+  /// Drops every pending reminder; the channels stay.
   static void CancelAll();
+  /// Adds a channel, or replaces the one with its id.
+  static void RegisterChannel(const ReminderChannel& channel);
   static void Send(const PendingReminder& reminder);
   /// What is pending (none without a data folder or a readable file).
   static std::vector<PendingReminder> Pending();
+  static std::vector<ReminderChannel> Channels();
 };
 
 /// A reminder a day after the player last left or came back: "Hurry Up Doctor!" and the like.
@@ -70,6 +81,8 @@ class PushMessaging {
   virtual ~PushMessaging() = default;
   Event<const std::string&> TokenReceived;
   Event<const Message&> MessageReceived;
+  /// Whether the service asks for a registration token as soon as it starts.
+  bool token_registration_on_init = false;
 
   /// The service in use (by default one that never raises anything).
   static PushMessaging& service();

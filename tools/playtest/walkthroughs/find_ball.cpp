@@ -117,7 +117,8 @@ void WalkFindBall(Player& p) {
   const PlayedCount count(p);
   AwaitTheNurse(p);
   float picked = 0;
-  for (int turn = 0; turn < kTurns; ++turn) picked = PlayTurn(p, turn, true);
+  // Three right picks of five: the fewest that are more than the two the game asks to beat.
+  for (int turn = 0; turn < kTurns; ++turn) picked = PlayTurn(p, turn, turn % 2 == 0);
   ExpectEndAfter(p, picked, "WellDonePanel/Overlay", 3.5f);
   p.Wait(1);
   p.Step("won");
@@ -131,7 +132,8 @@ void WalkFindBall(Player& p) {
 void LoseFindBall(Player& p) {
   AwaitTheNurse(p);
   float picked = 0;
-  for (int turn = 0; turn < kTurns; ++turn) picked = PlayTurn(p, turn, false);
+  // Two right picks are not more than two: still a loss.
+  for (int turn = 0; turn < kTurns; ++turn) picked = PlayTurn(p, turn, turn < 2);
   ExpectEndAfter(p, picked, "GameOverPopup/Overlay", 3.f);
 }
 
