@@ -172,6 +172,11 @@ Routine VALVE_Clip::EnableClip() {
 
 // ---- scissors ----
 
+void VALVE_Scissor::Describe(Fields& fields) {
+  ValveTool::Describe(fields);
+  fields.Optional("cutLoc", cutLoc);
+}
+
 void VALVE_Scissor::Blades(bool on) {
   if (!moving_tool) return;
   for (int i = 0; i < 2; ++i)
@@ -201,6 +206,9 @@ void VALVE_Scissor::OnTriggerEnter(Collider& other) {
 Routine VALVE_Scissor::ScissorAnimation(int num) {
   co_await Seconds(0.5f);
   Blades(true);
+  // The blades' first snap opens the cut along the valve's rim.
+  if (num <= static_cast<int>(cutLoc.size()) && scissor_Collider)
+    if (auto* image = scissor_Collider->Get<Image>()) image->sprite = cutLoc[num - 1];
   for (int snip = 0; snip < 4; ++snip) {
     SoundController::Do(Sound::PlayScissorCuttingSound);
     co_await Seconds(snip < 3 ? 0.3f : 0.1f);
