@@ -279,6 +279,19 @@ TEST_F(HeartSurgeryTest, TheValveIsMendedStepByStep) {
   EXPECT_TRUE(clip.untagged());
   EXPECT_TRUE(Need("ValvePopup/Stage/ClipB").Get<Image>()->enabled());
 
+  // Each snip opens its cut along the rim as the blades first close, and the second one stays.
+  Object& scissors = Need("ValvePopup/Stage/ValveTray/bottomScissor");
+  auto picture = [&] { return valve.object().Get<Image>()->sprite->path; };
+  for (const char* cut : {"valve_damaged_cut1", "valve_damaged_cut2"}) {
+    scissors.set_tag("Move");
+    scissors.Get<VALVE_Scissor>()->OnTriggerEnter(valve);
+    Run(0.4f);
+    EXPECT_EQ(picture().find(cut), std::string::npos);
+    Run(0.2f);
+    EXPECT_NE(picture().find(cut), std::string::npos) << cut;
+    Run(2.f);
+  }
+
   Object& tweezer = Need("ValvePopup/Stage/ValveTray/bottomTweezer");
   tweezer.set_tag("Move");
   auto* tool = tweezer.Get<VALVE_Tweezer>();
