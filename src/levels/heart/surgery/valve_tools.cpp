@@ -121,6 +121,7 @@ Routine VALVE_Spray::SprayAnimation() {
   SoundController::Do(Sound::PlaySpraySound);
   for (int puff = 0; puff < 2; ++puff) {
     co_await Seconds(0.2f);
+    if (puff == 1) SoundController::Do(Sound::PlaySpraySound);
     Puff(0, false);
     co_await Seconds(0.2f);
     Puff(1, true);
