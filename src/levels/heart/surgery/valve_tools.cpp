@@ -382,6 +382,7 @@ void VALVE_Dropper::Describe(Fields& fields) {
   ValveTool::Describe(fields);
   fields.Required("dropperTrayImgLoc1", dropperTrayImgLoc1);
   fields.Required("dropperTrayImgLoc2", dropperTrayImgLoc2);
+  fields.Optional("tapHint", tapHint);
   fields.Method("PointerDown", &VALVE_Dropper::PointerDown);
   fields.Method("SlotImage", &VALVE_Dropper::SlotImage);
 }
@@ -421,11 +422,13 @@ void VALVE_Dropper::OnLanded(Collider& target) {
   isReady = true;
   Place(target.object(), {151, 198, 0}, 286);
   if (VALVE_Tools* tray = valve()) tray->DisbaleHint(0);
+  if (tapHint) tapHint->SetActive(true);
 }
 
 void VALVE_Dropper::PointerDown(Ref<Object> image) {
   if (!isReady || isPressed || !image) return;
   isPressed = true;
+  if (tapHint) tapHint->SetActive(false);
   if (Object* drop = image->child(0)) {
     drop->SetActive(true);
     SetImage(drop, true);

@@ -186,6 +186,8 @@ class VALVE_Dropper : public ValveTool,  // NOLINT(readability-identifier-naming
 
   Sprite dropperTrayImgLoc1;
   Sprite dropperTrayImgLoc2;
+  /// The moving hand that asks for the press once the dropper is on the valve.
+  Ref<Object> tapHint;
   bool isPressed = false;
   bool isReady = false;
 };
