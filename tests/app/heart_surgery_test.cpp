@@ -32,6 +32,7 @@
 #include "levels/heart/surgery/surgery_tools.h"
 #include "levels/heart/surgery/valve_tools.h"
 #include "shell/level_flow.h"
+#include "shell/sound_controller.h"
 
 namespace sw {
 namespace {
@@ -344,6 +345,19 @@ TEST_F(HeartSurgeryTest, TheValveIsMendedStepByStep) {
   EXPECT_TRUE(clip.untagged());
   EXPECT_TRUE(Need("ValvePopup/Stage/ClipB").Get<Image>()->enabled());
 
+  // Each snip opens its cut along the rim as the blades first close, and the second one stays.
+  Object& scissors = Need("ValvePopup/Stage/ValveTray/bottomScissor");
+  auto picture = [&] { return valve.object().Get<Image>()->sprite->path; };
+  for (const char* cut : {"valve_damaged_cut1", "valve_damaged_cut2"}) {
+    scissors.set_tag("Move");
+    scissors.Get<VALVE_Scissor>()->OnTriggerEnter(valve);
+    Run(0.4f);
+    EXPECT_EQ(picture().find(cut), std::string::npos);
+    Run(0.2f);
+    EXPECT_NE(picture().find(cut), std::string::npos) << cut;
+    Run(2.f);
+  }
+
   Object& tweezer = Need("ValvePopup/Stage/ValveTray/bottomTweezer");
   tweezer.set_tag("Move");
   auto* tool = tweezer.Get<VALVE_Tweezer>();
@@ -356,6 +370,28 @@ TEST_F(HeartSurgeryTest, TheValveIsMendedStepByStep) {
   tool->OnTriggerEnter(side_tray);
   EXPECT_TRUE(tweezer.untagged());
   EXPECT_EQ(tweezer.parent(), &side_tray.object());
+}
+
+// The spray hisses with its first puff and again as the second and the third puffs end.
+TEST_F(HeartSurgeryTest, TheSprayHissesThreeTimes) {
+  Load(3);
+  for (Object* root : engine().roots())
+    if (root->name() == "ValvePopup") root->SetActive(true);
+  Run(1.f);
+  engine().prefs().SetInt("SfxKeySound", 1);
+  if (!SoundController::_SC) engine().InstantiatePrefab("shell/sound_controller");
+  ASSERT_NE(SoundController::_SC.get(), nullptr);
+  AudioSource* hiss = SoundController::_SC->source("_spray");
+  ASSERT_NE(hiss, nullptr);
+  Object& spray = Need("ValvePopup/Stage/ValveTray/bottomSpray");
+  spray.Get<VALVE_Spray>()->OnTriggerEnter(Spot("ValvePopup/Stage/damagedValve"));
+  int hisses = 0;
+  for (float t = 0; t < 1.7f; t += 1.f / 60) {
+    hiss->Stop();
+    Run(1.f / 60);
+    hisses += hiss->is_playing();
+  }
+  EXPECT_EQ(hisses, 3);
 }
 
 // Each pipe of the heart machine comes off with one tap; a second tap on it while it flies back

@@ -41,6 +41,11 @@ HS_HeartMachine& HS_HeartMachine::machine() { return machine_ ? *machine_ : *thi
 
 bool HS_HeartMachine::is_pipe() const { return pipes.empty(); }
 
+// A pipe on its vessel shows the hose that runs back to the machine; one pulled off drops it.
+void HS_HeartMachine::ShowHose(Object& pipe, bool on) {
+  if (Object* hose = pipe.FindChild("Hose")) hose->SetActive(on);
+}
+
 Routine HS_HeartMachine::BringMachine(float delay) {
   co_await Seconds(delay);
   if (tween) tween->PlayForward();
@@ -103,6 +108,7 @@ void HS_HeartMachine::OnTriggerEnter(Collider& other) {
   }
   if (Object* hint = connector.child(0))
     if (auto* image = hint->Get<Image>()) image->set_enabled(false);
+  ShowHose(object(), true);
   if (m._manager) m._manager->Run(&HeartTray::Pop, Ref<Object>(&object()));
   SoundController_Portrait2D::Do(PortraitSound::PlayCollisionSound);
 }
@@ -126,8 +132,13 @@ void HS_HeartMachine::PipeClick(Ref<Object> pipe) {
   MoveTo(*pipe,
          {.position = Vec3{100, -800, 0}, .time = 0.2f, .ease = Ease::kLinear, .local = true});
   if (Object* hint = pipe->child(0)) hint->SetActive(false);
+  ShowHose(*pipe, false);
   SoundController_Portrait2D::Do(PortraitSound::PlayCollisionSound);
-  if (count == 4) m.Run(&HS_HeartMachine::MachineBack, 0.2f);
+  // The vessel needle is unlocked at once and again as the machine leaves.
+  if (count == 4) {
+    m.Run(&HS_HeartMachine::MachineBack, 0.2f);
+    if (m._manager) m._manager->EnableTool(9);
+  }
 }
 
 void HS_HeartMachine::heartbeat_start() { Run(&HS_HeartMachine::heartbeat); }

@@ -51,6 +51,7 @@ class HS_HeartMachine : public Component,  // NOLINT(readability-identifier-nami
   /// The machine's own instance, whose references the pipes share.
   HS_HeartMachine& machine();
   bool is_pipe() const;
+  static void ShowHose(Object& pipe, bool on);
 
   Ref<Image> machine_img;
   Ref<PositionTween> tween;

@@ -121,6 +121,7 @@ Routine VALVE_Spray::SprayAnimation() {
   SoundController::Do(Sound::PlaySpraySound);
   for (int puff = 0; puff < 2; ++puff) {
     co_await Seconds(0.2f);
+    if (puff == 1) SoundController::Do(Sound::PlaySpraySound);
     Puff(0, false);
     co_await Seconds(0.2f);
     Puff(1, true);
@@ -172,6 +173,11 @@ Routine VALVE_Clip::EnableClip() {
 
 // ---- scissors ----
 
+void VALVE_Scissor::Describe(Fields& fields) {
+  ValveTool::Describe(fields);
+  fields.Optional("cutLoc", cutLoc);
+}
+
 void VALVE_Scissor::Blades(bool on) {
   if (!moving_tool) return;
   for (int i = 0; i < 2; ++i)
@@ -201,6 +207,9 @@ void VALVE_Scissor::OnTriggerEnter(Collider& other) {
 Routine VALVE_Scissor::ScissorAnimation(int num) {
   co_await Seconds(0.5f);
   Blades(true);
+  // The blades' first snap opens the cut along the valve's rim.
+  if (num <= static_cast<int>(cutLoc.size()) && scissor_Collider)
+    if (auto* image = scissor_Collider->Get<Image>()) image->sprite = cutLoc[num - 1];
   for (int snip = 0; snip < 4; ++snip) {
     SoundController::Do(Sound::PlayScissorCuttingSound);
     co_await Seconds(snip < 3 ? 0.3f : 0.1f);
@@ -373,6 +382,7 @@ void VALVE_Dropper::Describe(Fields& fields) {
   ValveTool::Describe(fields);
   fields.Required("dropperTrayImgLoc1", dropperTrayImgLoc1);
   fields.Required("dropperTrayImgLoc2", dropperTrayImgLoc2);
+  fields.Optional("tapHint", tapHint);
   fields.Method("PointerDown", &VALVE_Dropper::PointerDown);
   fields.Method("SlotImage", &VALVE_Dropper::SlotImage);
 }
@@ -412,11 +422,13 @@ void VALVE_Dropper::OnLanded(Collider& target) {
   isReady = true;
   Place(target.object(), {151, 198, 0}, 286);
   if (VALVE_Tools* tray = valve()) tray->DisbaleHint(0);
+  if (tapHint) tapHint->SetActive(true);
 }
 
 void VALVE_Dropper::PointerDown(Ref<Object> image) {
   if (!isReady || isPressed || !image) return;
   isPressed = true;
+  if (tapHint) tapHint->SetActive(false);
   if (Object* drop = image->child(0)) {
     drop->SetActive(true);
     SetImage(drop, true);

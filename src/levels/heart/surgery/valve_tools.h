@@ -90,6 +90,7 @@ class VALVE_Clip : public ValveTool {  // NOLINT(readability-identifier-naming)
 class VALVE_Scissor : public ValveTool {  // NOLINT(readability-identifier-naming)
  public:
   VALVE_Scissor() { own_name = "bottomScissor"; }
+  void Describe(Fields& fields) override;
   void OnTriggerEnter(Collider& other) override;
 
  private:
@@ -98,6 +99,8 @@ class VALVE_Scissor : public ValveTool {  // NOLINT(readability-identifier-namin
 
   Ref<Object> scissor_Collider;
   bool isFirstTime = false;
+  /// The valve's picture after the first and after the second cut.
+  std::vector<Sprite> cutLoc;
 };
 
 /// The tweezer lifts the cut valve out and lays it on the side tray.
@@ -183,6 +186,8 @@ class VALVE_Dropper : public ValveTool,  // NOLINT(readability-identifier-naming
 
   Sprite dropperTrayImgLoc1;
   Sprite dropperTrayImgLoc2;
+  /// The moving hand that asks for the press once the dropper is on the valve.
+  Ref<Object> tapHint;
   bool isPressed = false;
   bool isReady = false;
 };
