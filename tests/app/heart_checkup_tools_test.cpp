@@ -293,5 +293,16 @@ TEST_F(AnginaTest, TheLevelEndsWithTheBloodFlowingAndCountsOnceUpToTwelve) {
   }
 }
 
+// A done panel bound to the rod takes one press and leads to the loading screen after the fade.
+TEST_F(AnginaTest, TheDoneButtonLeadsToTheLoadingScreen) {
+  Object& done = Find("PumpButton");
+  Rod().DoneClick(Ref<Object>(&done));
+  EXPECT_FALSE(done.Get<Button>()->interactable());
+  Run(0.65f);
+  EXPECT_EQ(engine().scene_name(), "Angina_Char1");
+  Run(0.1f);
+  EXPECT_EQ(engine().scene_name(), "CharacterSelection");
+}
+
 }  // namespace
 }  // namespace sw
