@@ -414,7 +414,7 @@ void VALVE_Dropper::OnLanded(Collider& target) {
   if (VALVE_Tools* tray = valve()) tray->DisbaleHint(0);
 }
 
-void VALVE_Dropper::PointerDown(Ref<Object> image) {
+void VALVE_Dropper::PointerDown(const Ref<Object>& image) {
   if (!isReady || isPressed || !image) return;
   isPressed = true;
   if (Object* drop = image->child(0)) {
