@@ -8,6 +8,8 @@ namespace sw::foot {
 
 /// The clinic's preference keys and page addresses.
 struct Constants {
+  // Names as the clinic's scripts use them.
+  // NOLINTBEGIN(readability-identifier-naming)
   static constexpr const char* KEY_BGSOUND = "BGSound_Key";
   static constexpr const char* KEY_SFX_SOUND = "SFXSound_Key";
   static constexpr const char* KEY_APP_IS_LAUNCHED_FIRST_TIME = "FirstTimeLaunch_Key";
@@ -20,6 +22,7 @@ struct Constants {
   static constexpr const char* RATE_APP_URL = "https://sunnyward.example/rate";
   static constexpr const char* MORE_APP_URL = "https://sunnyward.example/games";
   static constexpr const char* PRIVACY_POLICY = "https://sunnyward.example/privacy";
+  // NOLINTEND(readability-identifier-naming)
 };
 
 /// Flags are the integers 1 and 0; an absent key reads 0, "" or 0.

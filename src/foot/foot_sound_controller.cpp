@@ -63,7 +63,7 @@ void SoundControllerScript::Do(FootSound op) {
 void SoundControllerScript::Describe(Fields& fields) {
   for (int i = 0; i < kSourceCount; ++i) fields.Required(kFieldNames[i], sources_[i]);
   for (std::size_t i = 0; i < std::size(kOperations); ++i) {
-    const FootSound op = static_cast<FootSound>(i);
+    const auto op = static_cast<FootSound>(i);
     fields.Action<SoundControllerScript>(kOperations[i].name,
                                          [op](SoundControllerScript& c) { c.Run(op); });
   }

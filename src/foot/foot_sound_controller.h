@@ -35,12 +35,14 @@ class SoundControllerScript : public Component {
   void StartClinicTune();
 
   void Run(FootSound op);
+  // NOLINTBEGIN(readability-identifier-naming)
   static bool SFX_Sound();
   static bool BG_Sound();
   void Enable_BG();
   void Enable_SFXSound();
   void Disable_BG();
   void Disable_SFXSound();
+  // NOLINTEND(readability-identifier-naming)
 
   /// The source of a field by name (tests and tools).
   AudioSource* source(std::string_view field) const;

@@ -76,6 +76,7 @@ class FootTool : public Component {
   void Describe(Fields& fields) override;
   void Start() override;
 
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   int dirtCount() const { return dirtCount_; }
 
  protected:

@@ -124,6 +124,7 @@ class BoneSupportScript : public Component {
 };
 
 /// The clamp tweezer: grips a crooked bone and sets it straight.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class BoneTweezerToolScript_2 : public FootTool {
  public:
   void Describe(Fields& fields) override;

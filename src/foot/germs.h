@@ -74,6 +74,7 @@ class EarthWormAnimationScript : public Component {
 };
 
 /// Walks one object through positions set in the scene, step after step, over and over.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class GermsAnimationScript_Tovik : public Component {
  public:
   void Describe(Fields& fields) override;

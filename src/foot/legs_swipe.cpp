@@ -13,6 +13,7 @@
 
 namespace sw::foot {
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 void SlideCharacter::MoveCharacter(bool toRight, float time) {
   const Vec3 at = object().position();
   if ((toRight && at.x < 0) || (!toRight && at.x > 0))
@@ -58,6 +59,7 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
   orientation_ = orientation_ == Orientation::Left ? Orientation::Right : Orientation::Left;
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   Object& leaving = leftToRight ? *leftLeg : *rightLeg;
   Object& entering = leftToRight ? *rightLeg : *leftLeg;

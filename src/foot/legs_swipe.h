@@ -12,12 +12,14 @@ namespace sw::foot {
 /// Slides the patient's body to the mirrored side when the other leg comes into view.
 class SlideCharacter : public Component {
  public:
+  // NOLINTNEXTLINE(readability-identifier-naming)
   void MoveCharacter(bool toRight, float time);
 };
 
 /// Shows one leg and its tools at a time, swaps legs with a short slide, and ends the level.
 class ManagerLegsSwipe : public Component {
  public:
+  // NOLINTNEXTLINE(readability-identifier-naming)
   enum class Orientation { Left = 0, Right = 1 };
   /// The distance a leg travels as it leaves or enters.
   static constexpr float kSwapDistance = 518;
@@ -31,6 +33,7 @@ class ManagerLegsSwipe : public Component {
   /// true ends the level; false swaps legs.
   void LevelComplete(bool done);
   void Move() { LevelComplete(false); }
+  // NOLINTNEXTLINE(readability-identifier-naming)
   Routine ChangeLeg(bool leftToRight, float time);
 
   Orientation orientation() const { return orientation_; }

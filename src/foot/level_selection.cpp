@@ -56,7 +56,7 @@ void SelectionScreenManager::EnableParticles() {
   selectionParticles->local_position = particlePosition[level];
 }
 
-void SelectionScreenManager::LoadScene(std::string index) {
+void SelectionScreenManager::LoadScene(const std::string& index) {
   SoundControllerScript::Do(FootSound::Play_ButtonTap);
   if (Fade* fade = Fade::_Fade.get()) fade->FadeIn();
   Exit::stopAtLoading = true;
@@ -113,7 +113,7 @@ std::string LoadSceneScript::RandomSelection(const std::string& index) {
   return others[Random::Range(0, static_cast<int>(others.size()))];
 }
 
-void LoadSceneScript::LoadScene(std::string index) {
+void LoadSceneScript::LoadScene(const std::string& index) {
   const std::string next =
       Prefs::GetInt(Constants::LEVEL) < 8 ? NextLevel(index) : RandomSelection(index);
   Prefs::SetString(Constants::SELECTED, next);

@@ -19,11 +19,12 @@ class SelectionScreenManager : public Component {
   void Describe(Fields& fields) override;
   void Start() override;
 
-  void LoadScene(std::string index);
+  void LoadScene(const std::string& index);
   Routine ChangeScene(std::string index);
   void CheckUnlockLevels();
   void EnableParticles();
   void AdPopUpCrossClicked();
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   void callAds() {}
 
  private:
@@ -42,7 +43,7 @@ class LoadSceneScript : public Component {
   void Describe(Fields& fields) override;
   void Start() override;
 
-  void LoadScene(std::string index);
+  void LoadScene(const std::string& index);
   static std::string RandomSelection(const std::string& index);
   /// The level after `index` in the clinic's order; the menu after the last or any other scene.
   static std::string NextLevel(const std::string& index);

@@ -15,6 +15,7 @@ class GamePlayManager;
 void FollowPointer(Object& object);
 
 /// A tray tool the player drags onto the patient's foot.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class MoveTool_Controller : public Component {
  public:
   /// The tag of a tool that may be taken from the tray now.
@@ -29,6 +30,7 @@ class MoveTool_Controller : public Component {
   void ObjectEndDrag();
   void MoveBack();
   void ChangeImages();
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   void isNotMoving();
   void SetStartingRotation();
   void SetEndingRotation();

@@ -11,9 +11,11 @@ namespace sw::foot {
 
 /// Indices of a patient's three faces.
 struct Expressions {
+  // NOLINTBEGIN(readability-identifier-naming)
   static constexpr int normal = 0;
   static constexpr int happy = 1;
   static constexpr int pain = 2;
+  // NOLINTEND(readability-identifier-naming)
 };
 
 /// A patient on the table who looks calm, happy or hurt.

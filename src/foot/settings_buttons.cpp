@@ -31,7 +31,7 @@ void SettingButtons::ShowMusicFace() {
     face->sprite = SoundControllerScript::BG_Sound() ? musicOnSprite : musicOffSprite;
 }
 
-void SettingButtons::HomeButtonClick(std::string scene) {
+void SettingButtons::HomeButtonClick(const std::string& scene) {
   if (HoldsBackKey()) Exit::stopAtLoading = true;
   engine().LoadScene(scene);
 }

@@ -17,7 +17,7 @@ class SettingButtons : public Component {
  public:
   void Describe(Fields& fields) override;
   void Start() override;
-  void HomeButtonClick(std::string scene);
+  void HomeButtonClick(const std::string& scene);
   void MusicBtnClick();
 
  protected:
@@ -38,8 +38,10 @@ class SettingButtons : public Component {
 class SettingButtonsScript2 : public SettingButtons {
  public:
   void Describe(Fields& fields) override;
+  // NOLINTBEGIN(readability-identifier-naming)
   void settingBtnClick();
   void settigAnimFinish();
+  // NOLINTEND(readability-identifier-naming)
   void RateButtonClick();
 
  protected:
@@ -51,6 +53,7 @@ class SettingButtonsScript2 : public SettingButtons {
 };
 
 /// A settings button that slides a bar of buttons in and out; its music button stops the tune.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class SettingButtonsScript_New : public SettingButtons {
  public:
   void Describe(Fields& fields) override;

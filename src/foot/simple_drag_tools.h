@@ -10,6 +10,7 @@
 namespace sw::foot {
 
 /// Drag settings of a tool that is only armed, never moved by its own script.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Move_Tool : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -33,6 +34,7 @@ class Move_Tool : public Component {
 };
 
 /// A tray tool that shows its lifted picture while dragged and glides back in 0.8 s.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class MoveTool_Foot : public Component {
  public:
   void Describe(Fields& fields) override;

@@ -35,10 +35,12 @@ class LettersAnimation : public Component {
  public:
   void Describe(Fields& fields) override;
   void Start() override;
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   void playAnimationStart();
 
  private:
   Routine Repeat();
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine playAnimation();
 
   std::vector<Ref<Object>> letters;
@@ -60,11 +62,13 @@ class EyeBlinkCanvas : public Component {
 };
 
 /// The bar that fills up as the player cleans a spot, gliding towards its target.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class ProgressBar_Foot : public Component {
  public:
   void Describe(Fields& fields) override;
   void Awake() override;
   void Update() override;
+  // NOLINTNEXTLINE(readability-identifier-naming)
   void UpdateBarFill(float newValue) { fillValue = newValue; }
   float target() const { return fillValue; }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/button.h"
@@ -220,6 +222,36 @@ TEST_F(HeartToolsTest, ThePatientIsHappyOnceTheSugarTestIsDone) {
   }
 }
 
+// The patient lives: a beat of five pictures up and back every 1.5 s from 0.3 s on, and a blink of
+// 0.2 s every 3 s from 0.5 s on, with the eyelids off in between.
+TEST_F(HeartToolsTest, TheHeartBeatsAndThePatientBlinks) {
+  MakeGame();
+  engine().LoadSceneNow("SurgeryPreperation_5");
+  const float start = engine().time().time;
+  const Image& heart = *Find("Heart").Get<Image>();
+  const Image& lids = *Find("Eyelids").Get<Image>();
+  auto beat_frame = [](float t) {
+    const float u = t < 0.3f ? 1.5f : std::fmod(t - 0.3f, 1.5f);
+    if (u < 0.5f) return static_cast<int>(u / 0.1f);
+    if (u < 0.8f) return 4;
+    if (u < 1.3f) return 4 - static_cast<int>((u - 0.8f) / 0.1f);
+    return 0;
+  };
+  for (int step = 0; step < 42; ++step) {
+    Run(step == 0 ? 0.05f : 0.1f);
+    const float t = engine().time().time - start;
+    SCOPED_TRACE(t);
+    const std::string frame = fmt::format("heart_beat_{}", beat_frame(t) + 1);
+    EXPECT_NE(heart.sprite->path.find(frame), std::string::npos) << heart.sprite->path;
+    const float blink = t < 0.5f ? 1 : std::fmod(t - 0.5f, 3.f);
+    EXPECT_EQ(lids.enabled(), blink < 0.2f);
+    if (blink < 0.2f) {
+      const char* lid = blink < 0.1f ? "eyelids_2" : "eyelids_4";
+      EXPECT_NE(lids.sprite->path.find(lid), std::string::npos) << lids.sprite->path;
+    }
+  }
+}
+
 class AnginaTest : public HeartToolsTest {
  protected:
   void SetUp() override {
@@ -291,6 +323,17 @@ TEST_F(AnginaTest, TheLevelEndsWithTheBloodFlowingAndCountsOnceUpToTwelve) {
     EXPECT_EQ(engine().prefs().GetInt("LevelsPlayed", 0), std::min(before + 1, 12));
     EXPECT_TRUE(Find("WellDonePanel/Overlay").active());
   }
+}
+
+// A done panel bound to the rod takes one press and leads to the loading screen after the fade.
+TEST_F(AnginaTest, TheDoneButtonLeadsToTheLoadingScreen) {
+  Object& done = Find("PumpButton");
+  Rod().DoneClick(Ref<Object>(&done));
+  EXPECT_FALSE(done.Get<Button>()->interactable());
+  Run(0.65f);
+  EXPECT_EQ(engine().scene_name(), "Angina_Char1");
+  Run(0.1f);
+  EXPECT_EQ(engine().scene_name(), "CharacterSelection");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace sw {
 
 const std::vector<Walkthrough>& AllWalkthroughs() {
-  static const std::vector<Walkthrough> all = {
+  static const std::vector<Walkthrough> kAll = {
       // clang-format off
       {"Splash", "Splash", WalkStartUp},
       {"Asthma", "Asthma", WalkAsthma},
@@ -44,7 +44,7 @@ const std::vector<Walkthrough>& AllWalkthroughs() {
       {"whole-game", "Splash", WalkWholeGame},
       // clang-format on
   };
-  return all;
+  return kAll;
 }
 
 const Walkthrough* FindWalkthrough(const std::string& name) {

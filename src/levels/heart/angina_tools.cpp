@@ -7,6 +7,8 @@
 #include "engine/tween_components.h"
 #include "levels/heart/portrait_sound_controller.h"
 #include "services/publisher/analytics.h"
+#include "shell/back_key.h"
+#include "shell/fades.h"
 #include "shell/level_flow.h"
 #include "shell/panels.h"
 #include "shell/sound_controller.h"
@@ -94,6 +96,7 @@ void ANG_rod::Describe(Fields& fields) {
   fields.Method("StrechGandagi", &ANG_rod::StrechGandagi);
   fields.Method("CompressGandagi", &ANG_rod::CompressGandagi);
   fields.Method("MoveBackRod", &ANG_rod::MoveBackRod);
+  fields.Method("DoneClick", &ANG_rod::DoneClick);
 }
 
 void ANG_rod::Start() {
@@ -182,6 +185,21 @@ Routine ANG_rod::MoveBackPopup() {
   AddLevelPlayed();
   MyUtils::SetBool(MyConstants::heart_angina_played, true);
   DUReduvavod::NewProgressionEvent(LevelStatus::Complete, "11", "", -1);
+}
+
+// The shipped level leaves through the well-done step; a done panel may instead go on through the
+// loading screen, which takes the player wherever the chain leads.
+void ANG_rod::DoneClick(const Ref<Object>& butt) {
+  if (butt)
+    if (auto* button = butt->Get<Button>()) button->set_interactable(false);
+  Run(&ANG_rod::ChangeScene);
+}
+
+Routine ANG_rod::ChangeScene() {
+  if (Fade* fade = Fade::_Fade.get()) fade->FadeInFadeOut();
+  co_await Seconds(0.7f);
+  Exit::stopAtLoading = true;
+  engine().LoadScene("CharacterSelection");
 }
 
 }  // namespace sw

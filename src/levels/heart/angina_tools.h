@@ -42,6 +42,8 @@ class ANG_rod : public TrayTool {  // NOLINT(readability-identifier-naming)
   /// The OK: the balloon lets go and the mesh tube stays.
   void CompressGandagi();
   void MoveBackRod();
+  /// The done panel's button, which passes itself: on through the loading screen.
+  void DoneClick(const Ref<Object>& butt);
 
  protected:
   void OnLanded(Collider& spot) override;
@@ -50,6 +52,7 @@ class ANG_rod : public TrayTool {  // NOLINT(readability-identifier-naming)
   Routine EnablePopup();
   Routine PumpScaleDown();
   Routine MoveBackPopup();
+  Routine ChangeScene();
 
   Ref<Object> rodPopup;
   Ref<Object> rod;

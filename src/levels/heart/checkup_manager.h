@@ -13,6 +13,7 @@ namespace sw {
 class SP_Manager : public HeartTray {  // NOLINT(readability-identifier-naming)
  public:
   /// The operation that a check-up scene leads to.
+  // NOLINTNEXTLINE(readability-identifier-naming)
   enum class Levels { Block = 2, Aorta = 3, Repair = 4 };
 
   SP_Manager() { family_ = TrayFamilyName::kCheckUp; }
@@ -35,6 +36,7 @@ class SP_Manager : public HeartTray {  // NOLINT(readability-identifier-naming)
 
  private:
   Routine BringTools();
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine ChangeScene_E();
 
   Ref<Object> well_done;

@@ -5,6 +5,8 @@
 namespace sw {
 
 struct Constans {
+  // Names as the course's scripts use them.
+  // NOLINTBEGIN(readability-identifier-naming)
   /// The patient, 1 to 5; nothing chooses another one yet.
   static inline int CHAR_NO = 1;
   /// The course's variant: 1 angina, 2 heart block, 3 valve, 4 repair, 5 heart exchange.
@@ -18,6 +20,7 @@ struct Constans {
   static constexpr const char* CHAR_03_UNLOCK = "char_03_unlock";
   static constexpr const char* CHAR_04_UNLOCK = "char_04_unlock";
   static constexpr const char* CHAR_05_UNLOCK = "char_05_unlock";
+  // NOLINTEND(readability-identifier-naming)
 };
 
 }  // namespace sw

@@ -57,8 +57,10 @@ class SP_Sugar : public TrayTool {  // NOLINT(readability-identifier-naming)
   void OnLanded(Collider& spot) override;
 
  private:
+  // NOLINTBEGIN(readability-identifier-naming)
   Routine HandPopup_comein();
   Routine HandPopup_goback();
+  // NOLINTEND(readability-identifier-naming)
   Routine ShowBlood();
   Routine BlinkReading();
   Routine moveback_movingsugar();

@@ -27,6 +27,7 @@ class HeartBeat_Animationn : public Component {  // NOLINT(readability-identifie
   void ChestAnimation();
 
  private:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine ChestAnimation_New();
 
   Ref<Image> chest_img;
@@ -41,6 +42,7 @@ class EyeCloseAnim : public Component {
   void Describe(Fields& fields) override;
   void Start() override;
 
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   void eyeCloseAnimation();
 
  private:

@@ -59,7 +59,7 @@ void SoundController_Portrait2D::Describe(Fields& fields) {
   static_assert(kFieldCount == kSourceCount);
   for (int i = 0; i < kSourceCount; ++i) fields.Required(kFieldNames[i], sources_[i]);
   for (std::size_t i = 0; i < std::size(kOperations); ++i) {
-    const PortraitSound op = static_cast<PortraitSound>(i);
+    const auto op = static_cast<PortraitSound>(i);
     fields.Action<SoundController_Portrait2D>(kOperations[i].name,
                                               [op](SoundController_Portrait2D& c) { c.Run(op); });
   }

@@ -20,7 +20,8 @@ enum class PortraitSound {
 
 class SoundController_Portrait2D : public Component {  // NOLINT(readability-identifier-naming)
  public:
-  static inline Ref<SoundController_Portrait2D> _sc;  // NOLINT(bugprone-reserved-identifier)
+  // NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+  static inline Ref<SoundController_Portrait2D> _sc;
 
   /// Runs an operation on the controller, when there is one; `play` picks play or stop for the
   /// operations that take it.

@@ -19,6 +19,7 @@ class SP_Slowdown : public Component {  // NOLINT(readability-identifier-naming)
   void ClosePopup();
 
  private:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine BG_Blink();
 
   Ref<Image> bg_img;

@@ -50,12 +50,13 @@ class GpTimer : public Component {
   void SetTotalTime();
 
   int TotalTime() const { return totalTime; }
-  void set_TotalTime(int seconds) { totalTime = seconds; }
+  void TotalTime(int seconds) { totalTime = seconds; }
   int UpgradeValue() const { return upgradeValue; }
-  void set_UpgradeValue(int seconds) { upgradeValue = seconds; }
+  void UpgradeValue(int seconds) { upgradeValue = seconds; }
   int timer = 0;
 
  private:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine Unlock_E();
 
   Ref<Image> bar;

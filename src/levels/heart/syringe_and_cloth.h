@@ -31,6 +31,7 @@ class SP_Injection : public TrayTool {  // NOLINT(readability-identifier-naming)
  private:
   Routine Reset();
   Routine InjectionBack();
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine hintReEnable();
   void ShowTapHint(bool shown);
 

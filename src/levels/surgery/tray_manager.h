@@ -108,18 +108,21 @@ class SurgeryTrayManager : public Component {
 };
 
 /// The knee level's tray.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class ToolsManager_knee : public SurgeryTrayManager {
  public:
   ToolsManager_knee();
 };
 
 /// The rib-cage level's tray.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class ToolsManager_2 : public SurgeryTrayManager {
  public:
   ToolsManager_2();
 };
 
 /// The head level's tray: its first tool comes once the close-up of the forehead has opened.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class FE_FSurgery_Manager : public SurgeryTrayManager {
  public:
   FE_FSurgery_Manager();

@@ -24,7 +24,7 @@ void SurgeryZoomManager::Awake() {
 
 void SurgeryZoomManager::SwitchToCharScene() { Run(&SurgeryZoomManager::SwitchToCharScene_E); }
 
-Routine SurgeryZoomManager::Zoom_E() {
+Routine SurgeryZoomManager::ZoomIn() {
   if (Fade* fade = Fade::_Fade.get()) fade->FadeInFadeOut();
   co_await Seconds(0.5f);  // the screen is black
   zoom_bg->SetActive(true);
@@ -70,11 +70,11 @@ void KneeSurgery_Manager::Describe(Fields& fields) {
   fields.Method("ZoomKnee", &KneeSurgery_Manager::ZoomKnee);
 }
 
-void KneeSurgery_Manager::ZoomKnee(Ref<Object> knee) {
+void KneeSurgery_Manager::ZoomKnee(const Ref<Object>& knee) {
   if (!knee || knee->untagged()) return;
   knee->set_tag(std::string(Object::kUntagged));
   if (Object* marker = knee->child(0)) marker->SetActive(false);
-  Run(&KneeSurgery_Manager::Zoom_E);
+  Run(&KneeSurgery_Manager::ZoomIn);
 }
 
 void RibSugery_Manager::Describe(Fields& fields) {
@@ -82,6 +82,6 @@ void RibSugery_Manager::Describe(Fields& fields) {
   fields.Method("ZoomRib", &RibSugery_Manager::ZoomRib);
 }
 
-void RibSugery_Manager::ZoomRib() { Run(&RibSugery_Manager::Zoom_E); }
+void RibSugery_Manager::ZoomRib() { Run(&RibSugery_Manager::ZoomIn); }
 
 }  // namespace sw

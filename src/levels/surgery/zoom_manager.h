@@ -23,7 +23,8 @@ class SurgeryZoomManager : public Component {
   void SwitchToCharScene();
 
  protected:
-  Routine Zoom_E();
+  Routine ZoomIn();
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine SwitchToCharScene_E();
 
   Ref<Object> myChar;
@@ -45,14 +46,16 @@ class SurgeryZoomManager : public Component {
 };
 
 /// The knee level: a tap on the knee opens the close-up once.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class KneeSurgery_Manager : public SurgeryZoomManager {
  public:
   KneeSurgery_Manager() : SurgeryZoomManager(1.2f, 0.8f) {}
   void Describe(Fields& fields) override;
-  void ZoomKnee(Ref<Object> knee);
+  void ZoomKnee(const Ref<Object>& knee);
 };
 
 /// The rib-cage level: the forceps open the chest, and the close-up of the ribs follows.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class RibSugery_Manager : public SurgeryZoomManager {
  public:
   RibSugery_Manager() : SurgeryZoomManager(1.1f, 0.5f) {}

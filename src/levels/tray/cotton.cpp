@@ -58,6 +58,7 @@ void Cotton::OnTriggerEnter(Collider& other) {
   log::Info("Current coll : {} total: {}", current_collision, total_collisions);
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 void Cotton::AutoFill(SpriteRenderer& collisionSprite) {
   FadeTo(collisionSprite.object(), {.alpha = 0, .time = 0.5f, .ease = Ease::kOutSine});
 }

@@ -19,6 +19,7 @@ class Cotton : public Component {
   int current_collision = 0;
 
  private:
+  // NOLINTNEXTLINE(readability-identifier-naming)
   void AutoFill(SpriteRenderer& collisionSprite);
 
   int total_collisions = 0;
@@ -29,6 +30,7 @@ class Cotton : public Component {
 };
 
 /// The swab for spots drawn on a canvas, carried by a MoveTool_2.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Cotton_2 : public Component {
  public:
   void Describe(Fields& fields) override;

@@ -52,6 +52,7 @@ class DropperPress : public Component {
 };
 
 /// Two drops on each dropper target; after the last target the dropper hands over.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Blood_DropperClick : public DropperPress {
  public:
   void Describe(Fields& fields) override;

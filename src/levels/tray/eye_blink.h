@@ -13,12 +13,14 @@
 namespace sw {
 
 /// The blink of a sprite level; its pictures come from the scene.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class CharEye_SP : public Component {
  public:
   void Describe(Fields& fields) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   void eyeCloseAnimation();
   void EyeAnimStart();
   void StopEyeAnim();
@@ -32,11 +34,13 @@ class CharEye_SP : public Component {
 };
 
 /// The blink of a canvas level; its picture is loaded by resource path.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class CharEye_Can : public Component {
  public:
   void Describe(Fields& fields) override;
   void Awake() override;
   void OnDisable() override;
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   void eyeCloseAnimation();
   void StopEyeAnim();
 

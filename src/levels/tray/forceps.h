@@ -110,6 +110,7 @@ class WoundForceps : public ForcepHalf {
 };
 
 /// The blood test's forceps: the halves stand across the cut, and the second close-up follows.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class ForcepCollision_Blood : public WoundForceps {
  protected:
   std::pair<float, float> Open() const override { return {0.9f, -0.95f}; }
@@ -118,6 +119,7 @@ class ForcepCollision_Blood : public WoundForceps {
 };
 
 /// The stomach's forceps: they open the cut, and close it and leave when the needle comes.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class ForcepCollision_Stomach : public WoundForceps {
  public:
   void Describe(Fields& fields) override;

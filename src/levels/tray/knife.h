@@ -35,6 +35,7 @@ class Knife : public LandingTool {
 };
 
 /// The blood test's scalpel: the same blade, laid a little lower and straighter on the arm.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Blood_Knife : public Knife {
  protected:
   KnifeLay Lay() const override { return {{-0.33f, -1.55f, 0}, -5, {-0.18f, 0.94f, 0}, 2}; }

@@ -104,6 +104,7 @@ class MoveTool : public Component {
 
 /// The same drag for a tool whose tray picture is a UI image: pressed through the canvas, it keeps
 /// its hints up until its picture swap, and it never ends the level.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class MoveTool_2 : public MoveTool,
                    public PointerDownHandler,
                    public DragHandler,

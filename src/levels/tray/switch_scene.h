@@ -15,13 +15,17 @@ class SwitchScene : public Component {
 
   Routine SwitchToZoomScene(float delay);
   Routine SwitchToCharScene(float delay);
+  // NOLINTBEGIN(readability-identifier-naming)
   Routine SwitchToZoomScene_2(float delay);
   Routine SwitchToCharScene_2(float delay);
+  // NOLINTEND(readability-identifier-naming)
   /// The head level's zoom button: the close-up opens behind the interface blackout and the tray
   /// brings its first tool.
   void SwitchtoZoom();
+  // NOLINTBEGIN(readability-identifier-naming)
   Routine SwitchToZoom_E();
   Routine SwitchToChar_E();
+  // NOLINTEND(readability-identifier-naming)
 
  private:
   /// Waits, blacks the sprites out, and at full black hides one view and shows the other.
@@ -30,6 +34,7 @@ class SwitchScene : public Component {
   Ref<Object> CharaterScene;
   Ref<Object> ZoomScene;
   Ref<Object> ZoomScene2;
+  // NOLINTNEXTLINE(bugprone-reserved-identifier)
   Ref<SurgeryTrayManager> _FSurgeryManager;
   bool zoomed_ = false;
 };

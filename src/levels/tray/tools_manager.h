@@ -42,6 +42,7 @@ class ToolsManager : public Component {
 
  private:
   Routine EnableTool();
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine showAd();
   void SlideTray(float x, Ease ease);
 

@@ -15,6 +15,7 @@ class Stomach_HandTray;
 
 /// The tweezer: dragged onto a thing, it closes on it and follows the finger until the hand tray
 /// has it; then it can take the next one.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Stomach_Tweezer : public LandingTool {
  public:
   void Describe(Fields& fields) override;

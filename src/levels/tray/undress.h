@@ -24,6 +24,7 @@ class CharacterGetNaked : public Component {
  private:
   bool TakeTap();
   Routine PixelatedAnimation();
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine PixelatedAnimation_2();
 
   std::vector<Ref<Object>> pixelated;

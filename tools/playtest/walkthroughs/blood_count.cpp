@@ -172,7 +172,8 @@ void WalkBloodCount(Player& p) {
   std::vector<std::string> shown = ReadCount(p);
   ExpectClose(p, "the count", p.now() - attached, 5.4f);
   std::vector<std::string> expected;
-  for (int tenth = 0; tenth <= 38; ++tenth) expected.push_back(fmt::format("{:.1f}", tenth / 10.f));
+  for (int tenth = 0; tenth <= 38; ++tenth)
+    expected.push_back(fmt::format("{:.1f}", static_cast<float>(tenth) / 10.f));
   if (!shown.empty() && shown.front().empty()) shown.erase(shown.begin());
   if (shown != expected)
     throw PlayFailure(fmt::format("the counter showed {}", fmt::join(shown, " ")));

@@ -13,9 +13,10 @@ void XRay(Player& p, const FractureLevel& level, int points) {
   const float landed = p.landed_at();
   p.Wait(3.2f);
   p.Step("x-ray");
-  p.Until([&] { return p.Find(level.Path("BreakPanel")) != nullptr; }, 3.f * points + 4,
+  const float scan = 3.f * static_cast<float>(points);
+  p.Until([&] { return p.Find(level.Path("BreakPanel")) != nullptr; }, scan + 4,
           "the close-up of the break");
-  ExpectClose(p, "the x-ray scan", p.now() - landed, 3.f * points + 1.5f);
+  ExpectClose(p, "the x-ray scan", p.now() - landed, scan + 1.5f);
   p.Wait(0.6f);
   p.Step("break");
 }

@@ -30,7 +30,7 @@ bool Open(Player& p, const std::string& target) {
 /// The first of `count` numbered targets ("Cut1", "Cut2" ...) that still takes its tool.
 std::string NextOpen(Player& p, const std::string& stem, int count) {
   for (int i = 1; i <= count; ++i) {
-    const std::string name = stem + std::to_string(i);
+    std::string name = stem + std::to_string(i);
     if (Open(p, name)) return name;
   }
   throw PlayFailure("no " + stem + " is left open");
@@ -98,7 +98,7 @@ void StrokeDown(Player& p, const std::string& picture, const std::string& line) 
   const float reach = p.options().size.y * 0.08f;
   const float end = p.now() + 60;
   while (Fill(p, line) < 1) {
-    if (p.now() > end) throw PlayFailure("stroking " + picture + " did not fill " + line);
+    if (p.now() > end) throw PlayFailure(fmt::format("stroking {} did not fill {}", picture, line));
     p.Swipe(picture, {0, reach});
   }
 }

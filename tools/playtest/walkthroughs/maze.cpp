@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/engine.h"
@@ -26,7 +27,8 @@ constexpr int kColumns = 5, kRows = 15;
 
 struct Cell {
   int column, row;
-  auto operator<=>(const Cell&) const = default;
+  bool operator==(const Cell&) const = default;
+  bool operator<(const Cell& o) const { return std::tie(column, row) < std::tie(o.column, o.row); }
 };
 
 struct Maze {
@@ -78,7 +80,7 @@ Maze LookAtTheMaze(Player& p) {
   const Vec3 origin = p.Need("Maze").position();
   maze.origin = {origin.x, origin.y};
   for (Object* pipe : p.engine().FindAllWithTag("PipeCollider"))
-    maze.pipes.push_back({pipe->position().x, pipe->position().y});
+    maze.pipes.emplace_back(pipe->position().x, pipe->position().y);
   return maze;
 }
 

@@ -31,7 +31,7 @@ void HB_Manager::Describe(Fields& fields) {
 
 void HB_Manager::EnableNext() { EnableTool(tool_no++); }
 
-void HB_Manager::ToolBack(Ref<Object> curr_tool) {
+void HB_Manager::ToolBack(const Ref<Object>& curr_tool) {
   if (!curr_tool) return;
   const TrayGlide& leave = family().leave;
   MoveTo(*curr_tool, {.position = Vec3{leave.x, 0, 0},

@@ -22,7 +22,7 @@ class HB_Manager : public HeartTray {  // NOLINT(readability-identifier-naming)
   /// Unlocks the next tool of the close-up.
   void EnableNext();
   /// Slides a finished tool out of the tray.
-  void ToolBack(Ref<Object> curr_tool);
+  void ToolBack(const Ref<Object>& curr_tool);
 
  private:
   int tool_no = 0;

@@ -73,7 +73,7 @@ void HS_HeartMachine::PipeBeginDrag() {
     if (hint) hint->SetActive(true);
 }
 
-void HS_HeartMachine::PipeDrag(Ref<Object> pipe) {
+void HS_HeartMachine::PipeDrag(const Ref<Object>& pipe) {
   if (!pipe || pipe->tag() != "MoveToolTag") return;
   if (auto* pulse = pipe->Get<ScaleTween>()) pulse->set_enabled(false);
   pipe->local_scale = {1, 1, 1};
@@ -122,7 +122,7 @@ void HS_HeartMachine::ChangePipeTags() {
 }
 
 // A tapped pipe counts once: it is untagged as it flies back to the machine.
-void HS_HeartMachine::PipeClick(Ref<Object> pipe) {
+void HS_HeartMachine::PipeClick(const Ref<Object>& pipe) {
   if (!pipe || pipe->tag() != "ClickToolTag") return;
   HS_HeartMachine& m = machine();
   pipe->set_tag(std::string(Object::kUntagged));

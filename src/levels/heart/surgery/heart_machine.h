@@ -40,8 +40,8 @@ class HS_HeartMachine : public Component,  // NOLINT(readability-identifier-nami
   Routine MachineBack(float delay);
   void BringPipe(int pipe_no);
   void PipeBeginDrag();
-  void PipeDrag(Ref<Object> pipe);
-  void PipeClick(Ref<Object> pipe);
+  void PipeDrag(const Ref<Object>& pipe);
+  void PipeClick(const Ref<Object>& pipe);
   /// Lets the four pipes be tapped off the heart.
   void ChangePipeTags();
   void heartbeat_start();

@@ -27,6 +27,7 @@ class HS_Injection : public SurgeryTool,  // NOLINT(readability-identifier-namin
  private:
   Routine Reset();
   Routine InjectionBack();
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine hintReEnable();
 
   Ref<Object> injection_collider;
@@ -57,6 +58,7 @@ class StrokeTool : public SurgeryTool {
 class HS_Marker : public StrokeTool {  // NOLINT(readability-identifier-naming)
  public:
   void Describe(Fields& fields) override;
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   void Marker_Drag() { Carry(); }
 
  protected:

@@ -79,7 +79,7 @@ void HS_Tools::ShowWellDonePopup() {
   if (happy) happy->SetActive(true);
 }
 
-void HS_Tools::DoneClick(Ref<Object> butt) {
+void HS_Tools::DoneClick(const Ref<Object>& butt) {
   if (butt)
     if (auto* button = butt->Get<Button>()) {
       if (!button->interactable()) return;

@@ -19,7 +19,7 @@ class HS_Tools : public HeartTray {  // NOLINT(readability-identifier-naming)
 
   using HeartTray::PlayFinishParticles;
   void ShowWellDonePopup();
-  void DoneClick(Ref<Object> butt);
+  void DoneClick(const Ref<Object>& butt);
   void UnlockGameplay();
   Routine ChangeScene();
   void CharBody();

@@ -425,7 +425,7 @@ void VALVE_Dropper::OnLanded(Collider& target) {
   if (tapHint) tapHint->SetActive(true);
 }
 
-void VALVE_Dropper::PointerDown(Ref<Object> image) {
+void VALVE_Dropper::PointerDown(const Ref<Object>& image) {
   if (!isReady || isPressed || !image) return;
   isPressed = true;
   if (tapHint) tapHint->SetActive(false);

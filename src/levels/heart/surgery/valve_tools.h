@@ -171,7 +171,7 @@ class VALVE_Dropper : public ValveTool,  // NOLINT(readability-identifier-naming
     PointerDown(Ref<Object>(&object()));
   }
 
-  void PointerDown(Ref<Object> image);
+  void PointerDown(const Ref<Object>& image);
   void SlotImage();
 
  protected:

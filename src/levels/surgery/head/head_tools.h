@@ -13,6 +13,7 @@ namespace sw {
 class SwitchScene;
 
 /// The cotton: rubbed to and fro over the graze, it washes it clean; the step bar shows how far.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class FSurgery_Cotton : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -32,6 +33,7 @@ class FSurgery_Cotton : public CanvasTool {
 };
 
 /// The light pen: held still over the graze, it draws a soft ring round the scraped patch.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class FSurgery_laser : public CanvasTool {
  public:
   void OnTriggerEnter(Collider& other) override;
@@ -41,6 +43,7 @@ class FSurgery_laser : public CanvasTool {
 };
 
 /// The tweezers: lift the scraped patch out of its ring, leaving fresh pink skin.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class F_Surgery_Tweezer : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -57,6 +60,7 @@ class F_Surgery_Tweezer : public CanvasTool {
 };
 
 /// The skin patch: laid on the fresh skin, it stays there.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class F_Surgery_Skin : public CanvasTool {
  public:
   void OnTriggerEnter(Collider& other) override;
@@ -66,6 +70,7 @@ class F_Surgery_Skin : public CanvasTool {
 };
 
 /// The glue: a shiny coat spreads over the patch.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class F_Surgery_Glue : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -80,6 +85,7 @@ class F_Surgery_Glue : public CanvasTool {
 
 /// The needle: one stitch at each of the ten dots round the patch, taken on from where it sewed;
 /// after the last the whole patient is seen again.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class F_Surgery_Stitch : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -102,6 +108,7 @@ class F_Surgery_Stitch : public CanvasTool {
 };
 
 /// The bandage: rolls round the forehead, and the patient smiles.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class F_Surgery_Bandage : public CanvasTool {
  public:
   void Describe(Fields& fields) override;

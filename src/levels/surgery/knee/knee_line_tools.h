@@ -8,6 +8,7 @@
 namespace sw {
 
 /// The knee knife: lands at the top of the line and cuts it open with a downward stroke.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Knife : public CanvasKnife {
  public:
   void Describe(Fields& fields) override;
@@ -19,10 +20,12 @@ class G1_D_Knife : public CanvasKnife {
 };
 
 /// The knee marker: lands beside the closed cut and draws the seam with a downward stroke.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Marker : public CanvasStrokeTool {
  public:
   void Describe(Fields& fields) override;
   void OnTriggerEnter(Collider& other) override;
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   void Marker_Drag();
 
  private:

@@ -30,7 +30,7 @@ TweenArgs Turn(float z, float time, Ease ease = Ease::kOutExpo) {
   return {.z = z, .time = time, .ease = ease, .local = true};
 }
 
-const char* kArmed = "MoveToolTag";
+constexpr const char* kArmed = "MoveToolTag";
 const std::string kLocked(Object::kUntagged);
 
 }  // namespace

@@ -19,6 +19,7 @@ class G1_D_ForcepCollision;
 
 /// The tissue stick: lands on the soft tissue over the bone; the first pull pushes it aside, and
 /// after the injection a second pull lays it back and the forceps close.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Stick : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -35,6 +36,7 @@ class G1_D_Stick : public CanvasTool {
 };
 
 /// The tweezers: pick the loose chip of bone and lay it on the little dish, which slides away.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Tweezer : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -51,6 +53,7 @@ class G1_D_Tweezer : public CanvasTool {
 
 /// The bone grinder: smooths the lower bone's rough edge, then, brought again, grinds round the
 /// crack of the upper bone; each cut-off bit flies away.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Grinder : public BoneGrinder {
  public:
   void Describe(Fields& fields) override;
@@ -61,8 +64,10 @@ class G1_D_Grinder : public BoneGrinder {
   void OnPutBack() override;
 
  private:
+  // NOLINTBEGIN(readability-identifier-naming)
   Routine GrinderAnimation_1();
   Routine GrinderAnimation_2();
+  // NOLINTEND(readability-identifier-naming)
   void GrinderBack();
   static void ToBowl(Object& piece);
   /// Stops the disc and the saw.
@@ -96,18 +101,21 @@ class KneeClip : public CanvasTool {
 };
 
 /// The clip of the lower bone.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_LowerClip final : public KneeClip {
  public:
   G1_D_LowerClip();
 };
 
 /// The clip of the upper bone.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_UpperClip final : public KneeClip {
  public:
   G1_D_UpperClip();
 };
 
 /// The dropper: two drops on each of the two spots, one press each.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Dropper : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -135,6 +143,7 @@ class G1_D_Dropper : public CanvasTool {
 
 /// The injection: one press empties it into each of the two spots; after the second it wakes the
 /// tissue stick for its pull back.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Injection : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -146,6 +155,7 @@ class G1_D_Injection : public CanvasTool {
   void OnImagesBack() override;
 
  private:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine InjectionAnim_E();
   Routine InjectionBack();
   void Full();
@@ -161,6 +171,7 @@ class G1_D_Injection : public CanvasTool {
 };
 
 /// The needle: seven stitches down the drawn seam, carried from one to the next.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Needle : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -178,6 +189,7 @@ class G1_D_Needle : public CanvasTool {
 
 /// The other build of the knee needle: it sits on its tray slot with no press of its own, is
 /// dragged straight from there, and stitches with a wider swing.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_NeedleCollision : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -198,6 +210,7 @@ class G1_D_NeedleCollision : public Component {
 };
 
 /// The knee's disinfectant: it pours as it rises over the seam and the stain spreads.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Medicine : public CappedBottle {
  public:
   void OnTriggerEnter(Collider& other) override;
@@ -207,6 +220,7 @@ class G1_D_Medicine : public CappedBottle {
 };
 
 /// The bandage: turns as it is taken, rolls down the seam and ends the operation.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Bandage : public CanvasTool {
  public:
   void Describe(Fields& fields) override;

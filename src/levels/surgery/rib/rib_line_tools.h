@@ -9,6 +9,7 @@
 namespace sw {
 
 /// The rib knife: lands on the line and cuts it open with a rightward stroke.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Knife : public CanvasKnife {
  public:
   void Describe(Fields& fields) override;
@@ -24,10 +25,12 @@ class G2_D_Knife : public CanvasKnife {
 };
 
 /// The rib marker: lands beside the closed cut and draws the seam with a rightward stroke.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Marker : public CanvasStrokeTool {
  public:
   void Describe(Fields& fields) override;
   void OnTriggerEnter(Collider& other) override;
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   void Marker_Drag();
 
  private:

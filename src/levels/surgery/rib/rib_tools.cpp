@@ -24,7 +24,7 @@ void SetBox(Object& object, bool enabled) {
   if (auto* box = (tip ? tip : &object)->Get<BoxCollider>()) box->set_enabled(enabled);
 }
 
-const char* kArmed = "MoveToolTag";
+constexpr const char* kArmed = "MoveToolTag";
 const std::string kLocked(Object::kUntagged);
 // Degrees the pouring bottle's picture turns beyond the bottle's landing angle.
 constexpr float kPourTilt = 75;

@@ -18,6 +18,7 @@ class G2_D_ForcepCollision;
 class RibSugery_Manager;
 
 /// The tissue stick: lands on a tissue flap; pulling its picture folds the flap away or back.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Stick : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -40,6 +41,7 @@ class G2_D_Stick : public CanvasTool {
 };
 
 /// The landed stick's picture: a pull on it moves the flap under it.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_StickAnimation : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -66,6 +68,7 @@ class G2_D_StickAnimation : public Component {
 };
 
 /// The bone grinder: two cuts, on either rib, in either order.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Grinder : public BoneGrinder {
  public:
   void Describe(Fields& fields) override;
@@ -79,6 +82,7 @@ class G2_D_Grinder : public BoneGrinder {
 };
 
 /// The tweezers: pick the loose bone piece, then carry it to the little dish.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Tweezer : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -98,6 +102,7 @@ class G2_D_Tweezer : public CanvasTool {
 };
 
 /// The screw tool: puts a screw in each rib; it jumps back to the tray after each.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Screw : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -109,6 +114,7 @@ class G2_D_Screw : public CanvasTool {
 };
 
 /// The drill: drives each screw home; after the first it waits over it for the second.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Drill : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -123,12 +129,14 @@ class G2_D_Drill : public CanvasTool {
 };
 
 /// The clip: snaps over the mended ribs.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Clip : public CanvasTool {
  public:
   void OnTriggerEnter(Collider& other) override;
 };
 
 /// The suction tube: docks on the chest; the machine's button then draws the fluid off.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Tube : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -146,6 +154,7 @@ class G2_D_Tube : public CanvasTool {
 };
 
 /// The heart starter's pads: buzz on the chest, and the heart beats steadily again.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Shock : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -159,6 +168,7 @@ class G2_D_Shock : public CanvasTool {
 };
 
 /// The needle: four stitches along the drawn seam, carried from one to the next.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Needle : public CanvasTool {
  public:
   void Describe(Fields& fields) override;
@@ -175,6 +185,7 @@ class G2_D_Needle : public CanvasTool {
 };
 
 /// The disinfectant: it pours on the seam and the stain spreads.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Medicine : public CappedBottle {
  public:
   void OnTriggerEnter(Collider& other) override;
@@ -184,6 +195,7 @@ class G2_D_Medicine : public CappedBottle {
 };
 
 /// The bandage: rolls over the seam to the right and ends the operation.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Bandage : public CanvasTool {
  public:
   void Describe(Fields& fields) override;

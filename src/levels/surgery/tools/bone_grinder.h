@@ -27,6 +27,7 @@ class BoneGrinder : public CanvasTool {
   Ref<ParticleSystem> boneParticles;
 
  private:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine CutterAnimation_E();
   void Vibrate(bool on);
 

@@ -35,8 +35,10 @@ class SurgeryCotton : public CanvasTool {
 };
 
 /// The knee's cotton.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Cotton final : public SurgeryCotton {};
 /// The rib cage's cotton.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_Cotton final : public SurgeryCotton {};
 
 }  // namespace sw

@@ -14,6 +14,7 @@ class SurgeryTrayManager;
 class RibSugery_Manager;
 
 /// The forceps on the tray: a drag moves the first half, and once it has landed, the second.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_Forcep : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -79,6 +80,7 @@ class CanvasForcepHalf : public Component {
 };
 
 /// A knee forceps half: lands beside the cut; the second one spreads the knee open.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G1_D_ForcepCollision final : public CanvasForcepHalf {
  public:
   G1_D_ForcepCollision();
@@ -93,6 +95,7 @@ class G1_D_ForcepCollision final : public CanvasForcepHalf {
 };
 
 /// A rib forceps half: lands on its mark; the second one spreads the chest open.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class G2_D_ForcepCollision final : public CanvasForcepHalf {
  public:
   G2_D_ForcepCollision();

@@ -17,6 +17,7 @@
 
 namespace sw {
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Asthma_Dryer : public LandingTool {
  public:
   void Describe(Fields& fields) override;
@@ -29,6 +30,7 @@ class Asthma_Dryer : public LandingTool {
   Ref<Object> chill;  // the cold look of the chest, melted away while the dryer blows
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Asthma_Inhaler : public LandingTool {
  public:
   void Describe(Fields& fields) override;
@@ -39,6 +41,7 @@ class Asthma_Inhaler : public LandingTool {
   Ref<Object> medicine;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Asthma_Oxygen : public LandingTool {
  public:
   void Describe(Fields& fields) override;
@@ -52,6 +55,7 @@ class Asthma_Oxygen : public LandingTool {
   Ref<Object> normalExpression;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Asthma_Spray : public LandingTool {
  public:
   void Describe(Fields& fields) override;
@@ -65,6 +69,7 @@ class Asthma_Spray : public LandingTool {
 };
 
 /// The landed spray: each accepted press puffs; the third one ends its work.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Asthma_SprayPress : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -87,6 +92,7 @@ class Asthma_SprayPress : public Component {
   std::vector<Ref<Object>> countMarks;  // one lights up for each puff, so the child sees three
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Asthma_Sucker : public LandingTool {
  public:
   void Describe(Fields& fields) override;

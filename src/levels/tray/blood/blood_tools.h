@@ -15,6 +15,7 @@
 namespace sw {
 
 /// The patient's arm in the whole view: a tap brings it up close, and the first tool follows.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Blood_TapHand : public Component {
  public:
   void Start() override;
@@ -29,6 +30,7 @@ class Blood_TapHand : public Component {
 
 /// The syringe that draws blood: laid on the vein it fills in two steps, goes home, and the whole
 /// patient comes back into view.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Blood_Injection : public LandingTool {
  public:
   void Describe(Fields& fields) override;
@@ -45,6 +47,7 @@ class Blood_Injection : public LandingTool {
 
 /// The counting machine: set down on its spot, it counts the blood up on its display, blinks the
 /// result in red and goes home.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Blood_Machine : public LandingTool {
  public:
   void Describe(Fields& fields) override;

@@ -17,17 +17,20 @@
 
 namespace sw {
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Eye_Ice : public LandingTool {
  public:
   void Describe(Fields& fields) override;
   void Start() override;
   void OnTriggerEnter(Collider& other) override;
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   void playParticles();
 
  private:
   Ref<Object> hint;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Eye_MagnifyingGlass : public LandingTool {
  public:
   void Describe(Fields& fields) override;
@@ -41,6 +44,7 @@ class Eye_MagnifyingGlass : public LandingTool {
 };
 
 /// The tweezer: its picture turns, not the tool, and on its target it closes on the speck.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Eye_Tweezer : public MoveTool {
  public:
   void Describe(Fields& fields) override;
@@ -68,6 +72,7 @@ class EyeInjection : public MoveTool {
   void InjectionBack();
 
  private:
+  // NOLINTNEXTLINE(readability-identifier-naming): the name it is called by
   Routine InjectionAnimation_E();
   void ShowPressHint(bool shown);
 
@@ -81,6 +86,7 @@ class EyeInjection : public MoveTool {
 };
 
 /// The laid dropper: each tap lets one drop fall on the pearl; after the second it goes home.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Eye_DropperClick : public DropperPress {
  public:
   void Describe(Fields& fields) override;
@@ -96,6 +102,7 @@ class Eye_DropperClick : public DropperPress {
   Ref<SwitchScene> _swtichScene;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Eye_Torch : public LandingTool {
  public:
   void Describe(Fields& fields) override;
@@ -110,6 +117,7 @@ class Eye_Torch : public LandingTool {
   Ref<Object> TorchCollider;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Eye_Bandage : public LandingTool {
  public:
   void Describe(Fields& fields) override;

@@ -10,6 +10,7 @@
 namespace sw {
 
 /// The jar on the tray: a press takes the bud out, and the jar stays where it is.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Stomach_Cotton : public MoveTool {
  public:
   void OnMouseDown() override;
@@ -23,6 +24,7 @@ class Stomach_Cotton : public MoveTool {
 };
 
 /// The bud: each rub over a spot, while it keeps moving, wipes a little of it away.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Stomach_CottonCollision : public Component {
  public:
   void Describe(Fields& fields) override;

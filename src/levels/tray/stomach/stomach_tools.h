@@ -34,6 +34,7 @@ class TracingTool : public LandingTool {
 };
 
 /// The knife that opens the tummy along its dotted line.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Stomach_Knife : public TracingTool {
  public:
   void Describe(Fields& fields) override;
@@ -53,6 +54,7 @@ class Stomach_Knife : public TracingTool {
 
 /// The glue that closes the tummy again along the same line; then the view goes back to the
 /// patient.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Stomach_Glue : public TracingTool {
  public:
   static constexpr int kPoints = 13;
@@ -74,6 +76,7 @@ class Stomach_Glue : public TracingTool {
 };
 
 /// The laser: held on a bug, it zaps it away bit by bit; the bar fills as the bugs go.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Stomach_Laser : public LandingTool {
  public:
   void Describe(Fields& fields) override;
@@ -103,6 +106,7 @@ class Stomach_Laser : public LandingTool {
 };
 
 /// The suction tube: laid in the puddle, it wobbles while two gulps run up its tube.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Stomach_Sucker : public LandingTool {
  public:
   void Describe(Fields& fields) override;
@@ -117,6 +121,7 @@ class Stomach_Sucker : public LandingTool {
 };
 
 /// The plaster: laid on the top of the stitched cut, it rolls down over it.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Stomach_Bandage : public LandingTool {
  public:
   void Describe(Fields& fields) override;

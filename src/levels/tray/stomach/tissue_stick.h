@@ -12,6 +12,7 @@
 namespace sw {
 
 /// The stick on the tray: carried to the flap that the side in turn names.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Stomach_Stick : public MoveTool {
  public:
   void Describe(Fields& fields) override;

@@ -11,6 +11,7 @@
 namespace sw {
 
 /// The syringe on the tray: carried like any tool, it leaves its picture on the spot for the tap.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Thorat_Injection : public MoveTool {
  public:
   void Describe(Fields& fields) override;
@@ -23,6 +24,7 @@ class Thorat_Injection : public MoveTool {
 };
 
 /// The laid syringe: a tap injects; then it goes back to the tray.
+// NOLINTNEXTLINE(readability-identifier-naming): the name the scene data uses
 class Thorat_InjectionClick : public Component {
  public:
   void Describe(Fields& fields) override;
