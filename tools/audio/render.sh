@@ -140,8 +140,9 @@ render_effect() {  # render_effect NAME LOOP LEVEL RECIPE
   # no DC: a drifting offset would click where the sound starts and stops
   sx "$tmp/mix.wav" "$tmp/hp.wav" highpass 25
   if [ "$loop" = 0 ]; then
-    # one-shot: short fades at both ends
-    sx "$tmp/hp.wav" "$tmp/shaped.wav" fade q 0.006 -0 0.008
+    # one-shot: the quiet tail after the sound dies away is cut, then short fades at both ends
+    sx "$tmp/hp.wav" "$tmp/cut.wav" reverse silence 1 0.005 -55d reverse
+    sx "$tmp/cut.wav" "$tmp/shaped.wav" fade q 0.006 -0 0.008
   else
     loop_join "$tmp/hp.wav" "$tmp/shaped.wav" "$loop"
   fi
