@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -81,12 +82,33 @@ class Component : public Lifetime {
   virtual void OnMouseUpAsButton() {}
 
   // Contacts, reported to the collider's object and to the ancestor that carries the body.
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-  virtual void OnCollisionStay(const Collision& /*collision*/) {}
-  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) { Unhandled(ContactEvent::kTriggerEnter); }
+  virtual void OnTriggerStay(Collider& /*other*/) { Unhandled(ContactEvent::kTriggerStay); }
+  virtual void OnTriggerExit(Collider& /*other*/) { Unhandled(ContactEvent::kTriggerExit); }
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {
+    Unhandled(ContactEvent::kCollisionEnter);
+  }
+  virtual void OnCollisionStay(const Collision& /*collision*/) {
+    Unhandled(ContactEvent::kCollisionStay);
+  }
+  virtual void OnCollisionExit(const Collision& /*collision*/) {
+    Unhandled(ContactEvent::kCollisionExit);
+  }
+
+  /// The contact handlers above, in order.
+  enum class ContactEvent : std::uint8_t {
+    kTriggerEnter,
+    kTriggerStay,
+    kTriggerExit,
+    kCollisionEnter,
+    kCollisionStay,
+    kCollisionExit
+  };
+  /// False once this component's handler for the event has turned out to be the empty one
+  /// above: contacts need not call it again. Its type cannot change, so neither can the answer.
+  bool handles(ContactEvent event) const {
+    return (unhandled_contacts_ & (1u << static_cast<unsigned>(event))) == 0;
+  }
 
   // ---- delayed calls, on game time; they fire even while the object is hidden ----
   template <class T, class... P, class... A>
@@ -135,8 +157,12 @@ class Component : public Lifetime {
   void CancelKey(const MethodKey& key);
   bool IsPendingKey(const MethodKey& key) const;
   void StopKey(const MethodKey& key);
+  void Unhandled(ContactEvent event) {
+    unhandled_contacts_ |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(event));
+  }
 
   Object* object_ = nullptr;
+  std::uint8_t unhandled_contacts_ = 0;  // a bit for each ContactEvent
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabled_step_done_ = false;  // OnEnable ran and OnDisable has not since
