@@ -3,14 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <malloc.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <csetjmp>
+#include <cstdio>
 #include <deque>
 #include <glm/common.hpp>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -35,30 +39,54 @@ SDL_BlendMode PremultipliedBlend() {
 void Premultiply(Pixels& pixels) {
   for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
     const unsigned alpha = pixels.rgba[i + 3];
+    if (alpha == 255) continue;  // unchanged, and most pixels are opaque
     for (std::size_t c = 0; c < 3; ++c)
       pixels.rgba[i + c] = static_cast<unsigned char>((pixels.rgba[i + c] * alpha + 127) / 255);
   }
 }
 
-// The picture's pixels as RGBA bytes, whatever the file's own format.
+[[noreturn]] void PngFailed(png_structp png, png_const_charp message) {
+  SDL_SetError("%s", message);
+  std::longjmp(png_jmpbuf(png), 1);
+}
+
+void PngWarned(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// The picture's pixels as RGBA bytes, whatever the file's own format. libpng writes the rows
+// straight into the pixels; the compressed data's checksums are not worked out again, as the
+// pictures are the build's own (each chunk's own checksum is still checked).
 bool ReadPicture(const std::string& file, Pixels& pixels) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return false;
-  pixels.width = rgba->w;
-  pixels.height = rgba->h;
-  pixels.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const unsigned char*>(rgba->pixels) +
-                      static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    std::copy_n(row, rgba->w * 4,
-                pixels.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+  const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+  if (!in) {
+    SDL_SetError("cannot open it");
+    return false;
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, PngWarned);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  // The jump back on error skips no destructor: what is made after it lives in `pixels`.
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    pixels = {};
+    return false;
+  }
+  png_init_io(png, in.get());
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  pixels.width = static_cast<int>(png_get_image_width(png, info));
+  pixels.height = static_cast<int>(png_get_image_height(png, info));
+  const std::size_t row_bytes = static_cast<std::size_t>(pixels.width) * 4;
+  pixels.rgba.resize(row_bytes * pixels.height);
+  for (int pass = 0; pass < passes; ++pass)
+    for (int y = 0; y < pixels.height; ++y)
+      png_read_row(png, pixels.rgba.data() + row_bytes * y, nullptr);
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
 
@@ -69,14 +97,19 @@ bool ReadPicture(const std::string& file, Pixels& pixels) {
 Rect Trim(Pixels& pixels) {
   const int w = pixels.width, h = pixels.height;
   int left = w, right = -1, top = h, bottom = -1;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (pixels.rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3] != 0) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = pixels.rgba.data() + static_cast<std::size_t>(y) * w * 4;
+    const auto shows = [row](int x) { return row[static_cast<std::size_t>(x) * 4 + 3] != 0; };
+    int first = 0;
+    while (first < w && !shows(first)) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while (!shows(last)) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
+  }
   if (right < 0) {  // nothing shows: one clear pixel, and no part of it is drawn
     pixels = {1, 1, std::vector<unsigned char>(4, 0)};
     return {};
@@ -89,10 +122,12 @@ Rect Trim(Pixels& pixels) {
   const Rect part{{static_cast<float>(left) / w, static_cast<float>(top) / h},
                   {static_cast<float>(cw) / w, static_cast<float>(ch) / h}};
   if (static_cast<double>(cw) * ch > 0.9 * w * h) return {{0, 0}, {1, 1}};
-  Pixels cropped{cw, ch, std::vector<unsigned char>(static_cast<std::size_t>(cw) * ch * 4)};
-  for (int y = 0; y < ch; ++y)
-    std::copy_n(pixels.rgba.begin() + (static_cast<std::size_t>(top + y) * w + left) * 4, cw * 4,
-                cropped.rgba.begin() + static_cast<std::size_t>(y) * cw * 4);
+  Pixels cropped{cw, ch, {}};
+  cropped.rgba.reserve(static_cast<std::size_t>(cw) * ch * 4);
+  for (int y = 0; y < ch; ++y) {
+    const auto row = pixels.rgba.begin() + (static_cast<std::ptrdiff_t>(top + y) * w + left) * 4;
+    cropped.rgba.insert(cropped.rgba.end(), row, row + cw * 4);
+  }
   pixels = std::move(cropped);
   return part;
 }
@@ -178,6 +213,7 @@ void Renderer::FinishLoading() {
     Pixels pixels;
     Rect part;
     bool read = false;
+    std::string error;  // SDL keeps its errors per thread
   };
   const auto started = std::chrono::steady_clock::now();
   std::vector<Decoded> decoded(pending_.size());
@@ -190,6 +226,7 @@ void Renderer::FinishLoading() {
     for (std::size_t i = next++; i < pending_.size(); i = next++) {
       Decoded& d = decoded[i];
       d.read = ReadPicture(pending_[i].file, d.pixels);
+      if (!d.read) d.error = SDL_GetError();
       if (d.read) {
         d.part = Trim(d.pixels);
         Premultiply(d.pixels);
@@ -213,7 +250,7 @@ void Renderer::FinishLoading() {
     const int id = pending_[i].texture;
     textures_[id].pending = false;
     if (!d.read) {
-      log::Error("cannot read the picture {}: {}", pending_[i].file, SDL_GetError());
+      log::Error("cannot read the picture {}: {}", pending_[i].file, d.error);
     } else if (SDL_Texture* texture = Upload(d.pixels)) {
       textures_[id] = {texture, d.part};
       kept_bytes += static_cast<double>(d.pixels.rgba.size());
