@@ -6,7 +6,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -205,63 +204,87 @@ int Renderer::Load(const std::string& file, Vec2& size_px) {
   return id;
 }
 
-void Renderer::FinishLoading() {
+void Renderer::StartDecoding(const std::vector<bool>& drawn) {
   if (pending_.empty()) return;
-  // Pictures are decoded side by side; each is made a texture here, on the renderer's thread,
-  // as soon as it is ready, so that few decoded pictures wait at once.
-  struct Decoded {
-    Pixels pixels;
-    Rect part;
-    bool read = false;
-    std::string error;  // SDL keeps its errors per thread
-  };
-  const auto started = std::chrono::steady_clock::now();
-  std::vector<Decoded> decoded(pending_.size());
-  double kept_bytes = 0;
-  std::mutex mutex;
-  std::condition_variable ready_changed;
-  std::deque<std::size_t> ready;
-  std::atomic<std::size_t> next{0};
-  const auto decode = [&] {
-    for (std::size_t i = next++; i < pending_.size(); i = next++) {
-      Decoded& d = decoded[i];
-      d.read = ReadPicture(pending_[i].file, d.pixels);
-      if (!d.read) d.error = SDL_GetError();
-      if (d.read) {
-        d.part = Trim(d.pixels);
-        Premultiply(d.pixels);
-        if (!premultiplied_) d.pixels = Unpremultiplied(d.pixels);
-      }
-      const std::lock_guard lock(mutex);
-      ready.push_back(i);
-      ready_changed.notify_one();
-    }
-  };
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::jthread> workers;
-  for (std::size_t t = 0; t < std::min(cores, pending_.size()); ++t) workers.emplace_back(decode);
-  for (std::size_t done = 0; done < pending_.size(); ++done) {
-    std::unique_lock lock(mutex);
-    ready_changed.wait(lock, [&] { return !ready.empty(); });
-    const std::size_t i = ready.front();
-    ready.pop_front();
-    lock.unlock();
-    Decoded& d = decoded[i];
-    const int id = pending_[i].texture;
-    textures_[id].pending = false;
-    if (!d.read) {
-      log::Error("cannot read the picture {}: {}", pending_[i].file, d.error);
-    } else if (SDL_Texture* texture = Upload(d.pixels)) {
-      textures_[id] = {texture, d.part};
-      kept_bytes += static_cast<double>(d.pixels.rgba.size());
-    }
-    d.pixels = {};
+  // What this frame draws goes first: the frame waits for it, and only for it.
+  std::stable_partition(pending_.begin(), pending_.end(), [&](const PendingPicture& p) {
+    return p.texture < static_cast<int>(drawn.size()) && drawn[p.texture];
+  });
+  if (in_work_ == 0) work_started_ = std::chrono::steady_clock::now();
+  in_work_ += static_cast<int>(pending_.size());
+  {
+    const std::lock_guard lock(mutex_);
+    std::move(pending_.begin(), pending_.end(), std::back_inserter(queue_));
   }
-  const auto took = std::chrono::steady_clock::now() - started;
-  log::Info("{} pictures decoded in {} ms, {:.1f} MiB of them kept", pending_.size(),
-            std::chrono::duration_cast<std::chrono::milliseconds>(took).count(),
-            kept_bytes / (1 << 20));
   pending_.clear();
+  changed_.notify_all();
+  if (decoders_.empty()) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned t = 0; t < cores; ++t)
+      decoders_.emplace_back([this](std::stop_token stop) { DecodeUntil(stop); });
+  }
+}
+
+void Renderer::DecodeUntil(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (changed_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+    const PendingPicture picture = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    Decoded d{.texture = picture.texture, .pixels = {}, .part = {}, .read = false, .error = {}};
+    d.read = ReadPicture(picture.file, d.pixels);
+    if (d.read) {
+      d.part = Trim(d.pixels);
+      Premultiply(d.pixels);
+      if (!premultiplied_) d.pixels = Unpremultiplied(d.pixels);
+    } else {
+      d.error = fmt::format("cannot read the picture {}: {}", picture.file, SDL_GetError());
+    }
+    lock.lock();
+    decoded_.push_back(std::move(d));
+    changed_.notify_all();
+  }
+}
+
+void Renderer::TakeDecoded(const std::vector<bool>& drawn) {
+  int waited_for = 0;
+  for (std::size_t id = 0; id < drawn.size(); ++id)
+    waited_for += drawn[id] && textures_[id].pending;
+  const auto until = std::chrono::steady_clock::now() + kUploadTime;
+  std::unique_lock lock(mutex_);
+  while (waited_for > 0 || (!decoded_.empty() && std::chrono::steady_clock::now() < until)) {
+    changed_.wait(lock, [this] { return !decoded_.empty(); });
+    Decoded d = std::move(decoded_.front());
+    decoded_.pop_front();
+    lock.unlock();
+    if (d.texture < static_cast<int>(drawn.size()) && drawn[d.texture] &&
+        textures_[d.texture].pending)
+      --waited_for;
+    MakeTexture(d);
+    lock.lock();
+  }
+}
+
+void Renderer::MakeTexture(const Decoded& d) {
+  Texture& t = textures_[d.texture];
+  if (t.unloaded) {  // while it was being decoded
+    t = {};
+    free_ids_.push_back(d.texture);
+  } else if (!d.read) {
+    t.pending = false;
+    log::Error("{}", d.error);
+  } else if (SDL_Texture* texture = Upload(d.pixels)) {
+    t = {texture, d.part};
+    kept_bytes_ += static_cast<double>(d.pixels.rgba.size());
+  } else {
+    t.pending = false;
+  }
+  if (--in_work_ > 0) return;
+  const auto took = std::chrono::steady_clock::now() - work_started_;
+  log::Info("pictures decoded in {} ms, {:.1f} MiB of them kept",
+            std::chrono::duration_cast<std::chrono::milliseconds>(took).count(),
+            kept_bytes_ / (1 << 20));
+  kept_bytes_ = 0;
 }
 
 int Renderer::AddTexture(const Pixels& premultiplied) {
@@ -300,7 +323,17 @@ void Renderer::Unload(int texture) {
   Texture& t = textures_[texture];
   if (!t.sdl && !t.pending) return;
   if (t.sdl) SDL_DestroyTexture(t.sdl);
-  std::erase_if(pending_, [texture](const PendingPicture& p) { return p.texture == texture; });
+  const auto same = [texture](const PendingPicture& p) { return p.texture == texture; };
+  bool waiting = std::erase_if(pending_, same) > 0;
+  if (t.pending && !waiting) {
+    const std::lock_guard lock(mutex_);
+    waiting = std::erase_if(queue_, same) > 0;
+    in_work_ -= waiting ? 1 : 0;
+  }
+  if (t.pending && !waiting) {  // on a decoder now: its id is free once the pixels come
+    t = {.unloaded = true};
+    return;
+  }
   t = {};
   free_ids_.push_back(texture);
 }
@@ -335,7 +368,12 @@ Vec2 Renderer::output_size() const {
 }
 
 void Renderer::Draw(const DrawList& list) {
-  FinishLoading();
+  std::vector<bool> drawn(textures_.size());
+  for (const DrawCommand& command : list.commands)
+    if (command.texture >= 0 && command.texture < static_cast<int>(drawn.size()))
+      drawn[command.texture] = true;
+  StartDecoding(drawn);
+  TakeDecoded(drawn);
   const Color& clear = list.clear;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
