@@ -65,9 +65,9 @@ class Component : public Lifetime {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { Unhandled(Handler::kFixedUpdate); }
+  virtual void Update() { Unhandled(Handler::kUpdate); }
+  virtual void LateUpdate() { Unhandled(Handler::kLateUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -82,21 +82,24 @@ class Component : public Lifetime {
   virtual void OnMouseUpAsButton() {}
 
   // Contacts, reported to the collider's object and to the ancestor that carries the body.
-  virtual void OnTriggerEnter(Collider& /*other*/) { Unhandled(ContactEvent::kTriggerEnter); }
-  virtual void OnTriggerStay(Collider& /*other*/) { Unhandled(ContactEvent::kTriggerStay); }
-  virtual void OnTriggerExit(Collider& /*other*/) { Unhandled(ContactEvent::kTriggerExit); }
+  virtual void OnTriggerEnter(Collider& /*other*/) { Unhandled(Handler::kTriggerEnter); }
+  virtual void OnTriggerStay(Collider& /*other*/) { Unhandled(Handler::kTriggerStay); }
+  virtual void OnTriggerExit(Collider& /*other*/) { Unhandled(Handler::kTriggerExit); }
   virtual void OnCollisionEnter(const Collision& /*collision*/) {
-    Unhandled(ContactEvent::kCollisionEnter);
+    Unhandled(Handler::kCollisionEnter);
   }
   virtual void OnCollisionStay(const Collision& /*collision*/) {
-    Unhandled(ContactEvent::kCollisionStay);
+    Unhandled(Handler::kCollisionStay);
   }
   virtual void OnCollisionExit(const Collision& /*collision*/) {
-    Unhandled(ContactEvent::kCollisionExit);
+    Unhandled(Handler::kCollisionExit);
   }
 
-  /// The contact handlers above, in order.
-  enum class ContactEvent : std::uint8_t {
+  /// The frame steps and contact handlers above that are often left empty.
+  enum class Handler : std::uint8_t {
+    kFixedUpdate,
+    kUpdate,
+    kLateUpdate,
     kTriggerEnter,
     kTriggerStay,
     kTriggerExit,
@@ -104,10 +107,11 @@ class Component : public Lifetime {
     kCollisionStay,
     kCollisionExit
   };
-  /// False once this component's handler for the event has turned out to be the empty one
-  /// above: contacts need not call it again. Its type cannot change, so neither can the answer.
-  bool handles(ContactEvent event) const {
-    return (unhandled_contacts_ & (1u << static_cast<unsigned>(event))) == 0;
+  /// False once this component's handler has turned out to be the empty one above: the
+  /// engine need not call it again. Its type cannot change, so neither can the answer. (An
+  /// override that called the empty one by name would be skipped too: none should.)
+  bool handles(Handler handler) const {
+    return (unhandled_ & (1u << static_cast<unsigned>(handler))) == 0;
   }
 
   // ---- delayed calls, on game time; they fire even while the object is hidden ----
@@ -157,12 +161,12 @@ class Component : public Lifetime {
   void CancelKey(const MethodKey& key);
   bool IsPendingKey(const MethodKey& key) const;
   void StopKey(const MethodKey& key);
-  void Unhandled(ContactEvent event) {
-    unhandled_contacts_ |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(event));
+  void Unhandled(Handler handler) {
+    unhandled_ |= static_cast<std::uint16_t>(1u << static_cast<unsigned>(handler));
   }
 
   Object* object_ = nullptr;
-  std::uint8_t unhandled_contacts_ = 0;  // a bit for each ContactEvent
+  std::uint16_t unhandled_ = 0;  // a bit for each Handler
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabled_step_done_ = false;  // OnEnable ran and OnDisable has not since

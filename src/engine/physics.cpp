@@ -554,8 +554,10 @@ struct Physics::World {
            b->contact_id() == c.id_b;
   }
 
-  static Component::ContactEvent EventOf(const Contact& c, Phase phase) {
-    return static_cast<Component::ContactEvent>((c.trigger ? 0 : 3) + static_cast<int>(phase));
+  static Component::Handler EventOf(const Contact& c, Phase phase) {
+    const int first = static_cast<int>(c.trigger ? Component::Handler::kTriggerEnter
+                                                 : Component::Handler::kCollisionEnter);
+    return static_cast<Component::Handler>(first + static_cast<int>(phase));
   }
 
   static void Call(Component& part, const Contact& c, Phase phase, Collider& other,
@@ -571,7 +573,7 @@ struct Physics::World {
     }
   }
 
-  static bool AnyHandles(const Object* receiver, Component::ContactEvent event) {
+  static bool AnyHandles(const Object* receiver, Component::Handler event) {
     if (!receiver) return false;
     for (const auto& part : receiver->components())
       if (part->handles(event)) return true;
@@ -592,7 +594,7 @@ struct Physics::World {
     Object* const own_object = &own.object();
     Object* const body_object =
         own_body && &own_body->object() != own_object ? &own_body->object() : nullptr;
-    const Component::ContactEvent event = EventOf(c, phase);
+    const Component::Handler event = EventOf(c, phase);
     if (!AnyHandles(own_object, event) && !AnyHandles(body_object, event)) return;
     const Ref<Rigidbody> other_body =
         found_now ? (side_a ? c.body_b : c.body_a) : Ref<Rigidbody>(other_side.attached_body());
