@@ -1,5 +1,5 @@
 # The target `assets`: build/<preset>/assets/ as the game loads it.
-#   assets/art/**/NAME.svg  ->  assets/art/**/NAME.png, through tools/art/render.sh
+#   assets/art/**/NAME.svg  ->  assets/art/**/NAME.png, through tools/art/render.sh and plain-png
 #   every other file        ->  copied as it is (not *.svg, palette.css, assets/desktop/, dot-files)
 #   Quicksand Bold          ->  assets/fonts/Quicksand-Bold.ttf
 # Each file is its own build step, so that an edit redoes only what it touches: render.sh writes a
@@ -14,6 +14,9 @@ set(SUNNY_ASSETS_BUILD "${PROJECT_BINARY_DIR}/assets")
 set(SUNNY_PALETTE "${SUNNY_ASSETS_SOURCE}/art/palette.css")
 set(sunny_render "${PROJECT_SOURCE_DIR}/tools/art/render.sh")
 set(sunny_depfiles "${PROJECT_BINARY_DIR}/CMakeFiles/assets.dir/depfiles")
+# Each rendered picture is written again without row filters: it loads several times faster.
+add_executable(sunny-plain-png "${PROJECT_SOURCE_DIR}/tools/art/plain_png.cpp")
+target_link_libraries(sunny-plain-png PRIVATE PNG::PNG)
 
 # The font, from Debian's fonts-quicksand: the usual path, else wherever fontconfig has it.
 set(SUNNY_FONT "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf")
@@ -49,7 +52,8 @@ foreach(rel IN LISTS sunny_asset_sources)
       OUTPUT "${output}"
       COMMAND "${CMAKE_COMMAND}" -E make_directory "${depdir}"
       COMMAND "${SUNNY_BASH}" "${sunny_render}" "${source}" "${output}" "${depfile}"
-      DEPENDS "${source}" "${sunny_render}" "${SUNNY_PALETTE}"
+      COMMAND sunny-plain-png "${output}" "${output}"
+      DEPENDS "${source}" "${sunny_render}" "${SUNNY_PALETTE}" sunny-plain-png
       DEPFILE "${depfile}"
       COMMENT "Rendering assets/${rel}"
       VERBATIM)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -64,9 +65,9 @@ class Component : public Lifetime {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { Unhandled(Handler::kFixedUpdate); }
+  virtual void Update() { Unhandled(Handler::kUpdate); }
+  virtual void LateUpdate() { Unhandled(Handler::kLateUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -81,12 +82,37 @@ class Component : public Lifetime {
   virtual void OnMouseUpAsButton() {}
 
   // Contacts, reported to the collider's object and to the ancestor that carries the body.
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-  virtual void OnCollisionStay(const Collision& /*collision*/) {}
-  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) { Unhandled(Handler::kTriggerEnter); }
+  virtual void OnTriggerStay(Collider& /*other*/) { Unhandled(Handler::kTriggerStay); }
+  virtual void OnTriggerExit(Collider& /*other*/) { Unhandled(Handler::kTriggerExit); }
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {
+    Unhandled(Handler::kCollisionEnter);
+  }
+  virtual void OnCollisionStay(const Collision& /*collision*/) {
+    Unhandled(Handler::kCollisionStay);
+  }
+  virtual void OnCollisionExit(const Collision& /*collision*/) {
+    Unhandled(Handler::kCollisionExit);
+  }
+
+  /// The frame steps and contact handlers above that are often left empty.
+  enum class Handler : std::uint8_t {
+    kFixedUpdate,
+    kUpdate,
+    kLateUpdate,
+    kTriggerEnter,
+    kTriggerStay,
+    kTriggerExit,
+    kCollisionEnter,
+    kCollisionStay,
+    kCollisionExit
+  };
+  /// False once this component's handler has turned out to be the empty one above: the
+  /// engine need not call it again. Its type cannot change, so neither can the answer. (An
+  /// override that called the empty one by name would be skipped too: none should.)
+  bool handles(Handler handler) const {
+    return (unhandled_ & (1u << static_cast<unsigned>(handler))) == 0;
+  }
 
   // ---- delayed calls, on game time; they fire even while the object is hidden ----
   template <class T, class... P, class... A>
@@ -135,8 +161,12 @@ class Component : public Lifetime {
   void CancelKey(const MethodKey& key);
   bool IsPendingKey(const MethodKey& key) const;
   void StopKey(const MethodKey& key);
+  void Unhandled(Handler handler) {
+    unhandled_ |= static_cast<std::uint16_t>(1u << static_cast<unsigned>(handler));
+  }
 
   Object* object_ = nullptr;
+  std::uint16_t unhandled_ = 0;  // a bit for each Handler
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabled_step_done_ = false;  // OnEnable ran and OnDisable has not since

@@ -310,11 +310,11 @@ void Engine::RunStarts() {
 }
 
 template <class F>
-void Engine::ForEachComponent(const F& step) {
+void Engine::ForEachComponent(const F& step, std::optional<Component::Handler> handler) {
   std::vector<Component*> list;
   VisitActive([&](Object& o) {
     for (const auto& c : o.components())
-      if (c->enabled_ && c->started_) list.push_back(c.get());
+      if (c->enabled_ && c->started_ && (!handler || c->handles(*handler))) list.push_back(c.get());
     return true;
   });
   for (Component* c : list)
@@ -333,16 +333,16 @@ void Engine::Step(float real_seconds) {
   time_.fixed_accumulator += time_.delta;
   while (time_.fixed_accumulator >= Time::kFixedStep) {
     time_.fixed_accumulator -= Time::kFixedStep;
-    ForEachComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachComponent([](Component& c) { c.FixedUpdate(); }, Component::Handler::kFixedUpdate);
     physics_->Step(Time::kFixedStep);
   }
   input_->Dispatch();
   RunStarts();
-  ForEachComponent([](Component& c) { c.Update(); });
+  ForEachComponent([](Component& c) { c.Update(); }, Component::Handler::kUpdate);
   scheduler_->FireCalls(time_);
   scheduler_->ResumeRoutines(time_);
   tweens_->Update();
-  ForEachComponent([](Component& c) { c.LateUpdate(); });
+  ForEachComponent([](Component& c) { c.LateUpdate(); }, Component::Handler::kLateUpdate);
   EndOfFrame();
 }
 

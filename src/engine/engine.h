@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -180,8 +181,10 @@ class Engine {
       if (!VisitTree(*child, visit)) return false;
     return true;
   }
+  /// Runs `step` on each enabled, started component, in tree order; with a handler, only on
+  /// those that may have their own.
   template <class F>
-  void ForEachComponent(const F& step);
+  void ForEachComponent(const F& step, std::optional<Component::Handler> handler = {});
   void EndOfFrame();
   void SwitchScene(const std::string& name);
   void UnloadScene();

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -36,6 +37,18 @@ Affine BodyFrame(const Object& object) {
 
 bool Near(float a, float b) { return std::abs(a - b) <= 1e-5f * (1 + std::abs(a)); }
 bool Near(Vec2 a, Vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
+
+bool SameBits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool SameBits(Vec2 a, Vec2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+
+/// Exactly the same shape, to the bit: the exact test gives the same answer for it.
+bool SameBits(const ColliderShape& a, const ColliderShape& b) {
+  return a.kind == b.kind && SameBits(a.center, b.center) && SameBits(a.radius, b.radius) &&
+         std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(),
+                    [](Vec2 p, Vec2 q) { return SameBits(p, q); });
+}
 
 bool SameShape(const ColliderShape& a, const ColliderShape& b) {
   if (a.kind != b.kind || a.points.size() != b.points.size() || !Near(a.center, b.center) ||
@@ -121,6 +134,10 @@ struct Physics::World {
     ColliderShape built;  // in the frame of fixture_body
     bool built_on_canvas = false;
     float built_friction = 0, built_bounciness = 0;
+    // The world shape the last contact search found, to tell when the exact tests of its
+    // pairs can be taken from that search.
+    ColliderShape searched;
+    bool has_searched = false;
   };
   /// Two colliders touching in one step; a before b by contact id.
   struct Contact {
@@ -138,6 +155,8 @@ struct Physics::World {
   };
   struct Live {
     Collider* collider;
+    const ColliderEntry* entry;
+    bool moved;  // its shape differs from the last search's
     Rect bounds;
     Rigidbody* body;
     bool trigger;
@@ -415,13 +434,19 @@ struct Physics::World {
       if (shape.empty()) continue;
       const Rect bounds = shape.Bounds();
       if (std::isnan(bounds.min.x)) continue;  // overlaps nothing
-      live.push_back({c, bounds, c->attached_body(), c->is_trigger, c->on_canvas(),
+      const bool moved = !e->has_searched || !SameBits(e->searched, shape);
+      if (moved) {
+        e->searched = shape;
+        e->has_searched = true;
+      }
+      live.push_back({c, e.get(), moved, bounds, c->attached_body(), c->is_trigger, c->on_canvas(),
                       std::move(shape), std::nullopt});
     }
     return live;
   }
 
-  /// Pairs (i < j) of live colliders whose boxes share some x, in order: a sweep along x.
+  /// Pairs (i < j) of live colliders whose boxes share some x, in order: a sweep along x
+  /// finds them, then they are grouped by i and each group put in order.
   static std::vector<std::pair<std::size_t, std::size_t>> SweepPairs(
       const std::vector<Live>& live) {
     std::vector<std::size_t> order(live.size());
@@ -429,20 +454,51 @@ struct Physics::World {
     std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
       return live[i].bounds.min.x < live[j].bounds.min.x;
     });
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    std::vector<std::size_t> group_end(live.size() + 1, 0);
     for (std::size_t k = 0; k < order.size(); ++k) {
       const std::size_t i = order[k];
       const float right = live[i].bounds.max().x;
-      for (std::size_t m = k + 1; m < order.size() && live[order[m]].bounds.min.x <= right; ++m)
-        pairs.emplace_back(std::min(i, order[m]), std::max(i, order[m]));
+      for (std::size_t m = k + 1; m < order.size() && live[order[m]].bounds.min.x <= right; ++m) {
+        found.emplace_back(std::min(i, order[m]), std::max(i, order[m]));
+        ++group_end[found.back().first + 1];
+      }
     }
-    std::sort(pairs.begin(), pairs.end());
+    std::partial_sum(group_end.begin(), group_end.end(), group_end.begin());
+    std::vector<std::pair<std::size_t, std::size_t>> pairs(found.size());
+    std::vector<std::size_t> next(group_end.begin(), group_end.end() - 1);
+    for (const auto& pair : found) pairs[next[pair.first]++] = pair;
+    for (std::size_t i = 0; i < live.size(); ++i)
+      std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(group_end[i]),
+                pairs.begin() + static_cast<std::ptrdiff_t>(group_end[i + 1]));
     return pairs;
+  }
+
+  using EntryPair = std::pair<const ColliderEntry*, const ColliderEntry*>;
+  using TouchList = std::vector<std::pair<EntryPair, bool>>;  // sorted by pair
+
+  /// The exact test of two shapes; when neither has changed since the last search, that
+  /// search's answer.
+  bool Touching(Live& a, Live& b, TouchList& tested) const {
+    const EntryPair key = std::minmax(a.entry, b.entry);
+    bool touches = false;
+    const auto it = std::lower_bound(touched_.begin(), touched_.end(), key,
+                                     [](const auto& e, const EntryPair& k) { return e.first < k; });
+    if (!a.moved && !b.moved && it != touched_.end() && it->first == key) {
+      touches = it->second;
+    } else {
+      touches = a.Exact().Touches(b.Exact());
+    }
+    tested.emplace_back(key, touches);
+    return touches;
   }
 
   std::vector<Contact> FindTriggerContacts() {
     std::vector<Live> live = LiveColliders();
     std::vector<Contact> found;
+    found.reserve(contacts.size());
+    TouchList touching;
+    touching.reserve(touched_.size());
     for (auto [i, j] : SweepPairs(live)) {
       Live& a = live[i];
       Live& b = live[j];
@@ -451,11 +507,13 @@ struct Physics::World {
       // Parts of one body, or of one object without a body, never meet each other.
       if (a.body ? a.body == b.body : !b.body && &a.collider->object() == &b.collider->object())
         continue;
-      if (!BoxesOverlap(a.bounds, b.bounds) || !a.Exact().Touches(b.Exact())) continue;
+      if (!BoxesOverlap(a.bounds, b.bounds) || !Touching(a, b, touching)) continue;
       Contact contact = MakeContact(true, *a.collider, *b.collider, a.body, b.body);
       Order(contact);
       found.push_back(std::move(contact));
     }
+    std::sort(touching.begin(), touching.end());
+    touched_ = std::move(touching);
     return found;
   }
 
@@ -496,6 +554,12 @@ struct Physics::World {
            b->contact_id() == c.id_b;
   }
 
+  static Component::Handler EventOf(const Contact& c, Phase phase) {
+    const int first = static_cast<int>(c.trigger ? Component::Handler::kTriggerEnter
+                                                 : Component::Handler::kCollisionEnter);
+    return static_cast<Component::Handler>(first + static_cast<int>(phase));
+  }
+
   static void Call(Component& part, const Contact& c, Phase phase, Collider& other,
                    const Collision& collision) {
     if (c.trigger) {
@@ -509,8 +573,16 @@ struct Physics::World {
     }
   }
 
+  static bool AnyHandles(const Object* receiver, Component::Handler event) {
+    if (!receiver) return false;
+    for (const auto& part : receiver->components())
+      if (part->handles(event)) return true;
+    return false;
+  }
+
   /// Reports one side of a contact to its collider's object, then to the object with its body.
-  static void ReportSide(Contact& c, Phase phase, bool side_a) {
+  /// Parts known to have no handler for the event are left out: calling them would do nothing.
+  void ReportSide(Contact& c, Phase phase, bool side_a) {
     bool& told = side_a ? c.told_a : c.told_b;
     if (!StillOn(c, phase) || (phase != Phase::kEnter && !told)) return;
     told = true;
@@ -519,16 +591,20 @@ struct Physics::World {
     // The bodies as this step found them; an exit is told to those of the moment.
     const bool found_now = phase != Phase::kExit;
     Rigidbody* own_body = found_now ? (side_a ? c.body_a : c.body_b).get() : own.attached_body();
+    Object* const own_object = &own.object();
+    Object* const body_object =
+        own_body && &own_body->object() != own_object ? &own_body->object() : nullptr;
+    const Component::Handler event = EventOf(c, phase);
+    if (!AnyHandles(own_object, event) && !AnyHandles(body_object, event)) return;
     const Ref<Rigidbody> other_body =
         found_now ? (side_a ? c.body_b : c.body_a) : Ref<Rigidbody>(other_side.attached_body());
-    std::array<Ref<Object>, 2> receivers{&own.object(), nullptr};
-    if (own_body && &own_body->object() != &own.object()) receivers[1] = &own_body->object();
-    std::vector<Ref<Component>> parts;
+    const std::array<Ref<Object>, 2> receivers{own_object, body_object};
     for (const Ref<Object>& receiver : receivers) {
       if (!receiver) continue;
-      parts.clear();
-      for (const auto& part : receiver->components()) parts.emplace_back(part.get());
-      for (const Ref<Component>& part : parts) {
+      parts_.clear();
+      for (const auto& part : receiver->components())
+        if (part->handles(event)) parts_.emplace_back(part.get());
+      for (const Ref<Component>& part : parts_) {
         if (!StillOn(c, phase)) return;
         if (!part || !receiver || !receiver->active()) continue;
         Collider& mine = side_a ? *c.a : *c.b;
@@ -550,43 +626,50 @@ struct Physics::World {
   using Key = std::tuple<bool, std::uint64_t, std::uint64_t>;
   using Index = std::vector<std::pair<Key, Contact*>>;
 
+  /// A list's contacts by key, those of one key in list order.
   static Index IndexOf(std::vector<Contact>& list) {
     Index index;
     index.reserve(list.size());
     for (Contact& c : list) index.emplace_back(c.key(), &c);
-    std::stable_sort(index.begin(), index.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::sort(index.begin(), index.end());
     return index;
   }
 
-  /// The last contact with that key, as a map filled in list order would keep.
-  static Contact* Lookup(const Index& index, const Key& key) {
-    auto it = std::upper_bound(index.begin(), index.end(), key,
-                               [](const Key& k, const auto& entry) { return k < entry.first; });
-    return it != index.begin() && std::prev(it)->first == key ? std::prev(it)->second : nullptr;
-  }
-
-  static void Report(std::vector<Contact>& before, std::vector<Contact>& now) {
+  void Report(std::vector<Contact>& before, std::vector<Contact>& now) {
+    // Matches the two lists by key: each new contact takes over the last old one with its
+    // key, as a map filled in list order would keep; old ones whose key is gone end.
     const Index earlier = IndexOf(before);
     const Index now_keys = IndexOf(now);
-    for (Contact& c : now) {
-      if (Contact* old = Lookup(earlier, c.key())) {
-        c.told_a = old->told_a;
-        c.told_b = old->told_b;
+    std::vector<const Contact*> old_of(now.size(), nullptr);
+    std::vector<char> kept(before.size(), 0);
+    auto e = earlier.begin();
+    for (auto n = now_keys.begin(); n != now_keys.end();) {
+      const Key& key = n->first;
+      while (e != earlier.end() && e->first < key) ++e;
+      const Contact* last = nullptr;
+      for (; e != earlier.end() && e->first == key; ++e) {
+        last = e->second;
+        kept[e->second - before.data()] = 1;
       }
+      for (; n != now_keys.end() && n->first == key; ++n) old_of[n->second - now.data()] = last;
     }
-    for (Contact& c : before) {
-      if (Lookup(now_keys, c.key())) continue;
-      ReportSide(c, Phase::kExit, true);
-      ReportSide(c, Phase::kExit, false);
-    }
-    for (Contact& c : now) {
-      if (!Lookup(earlier, c.key())) {
-        ReportSide(c, Phase::kEnter, true);
-        ReportSide(c, Phase::kEnter, false);
+    for (std::size_t i = 0; i < now.size(); ++i)
+      if (old_of[i]) {
+        now[i].told_a = old_of[i]->told_a;
+        now[i].told_b = old_of[i]->told_b;
       }
-      ReportSide(c, Phase::kStay, true);
-      ReportSide(c, Phase::kStay, false);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      if (kept[i]) continue;
+      ReportSide(before[i], Phase::kExit, true);
+      ReportSide(before[i], Phase::kExit, false);
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (!old_of[i]) {
+        ReportSide(now[i], Phase::kEnter, true);
+        ReportSide(now[i], Phase::kEnter, false);
+      }
+      ReportSide(now[i], Phase::kStay, true);
+      ReportSide(now[i], Phase::kStay, false);
     }
   }
 
@@ -595,6 +678,8 @@ struct Physics::World {
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::vector<std::unique_ptr<ColliderEntry>> colliders;  // in the order they were enabled
   std::vector<Contact> contacts;                          // found by the last step
+  std::vector<Ref<Component>> parts_;                     // the receiver being told, reused
+  TouchList touched_;                                     // the exact tests of the last search
 };
 
 Physics::Physics(Engine& /*engine*/) : world_(std::make_unique<World>()) {}
@@ -611,7 +696,7 @@ void Physics::Step(float seconds) {
   std::vector<World::Contact> found = w.FindTriggerContacts();
   w.FindSolidContacts(found);
   std::vector<World::Contact> before = std::move(w.contacts);
-  World::Report(before, found);
+  w.Report(before, found);
   w.contacts = std::move(found);
 }
 

@@ -3,14 +3,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <malloc.h>
+#include <png.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <csetjmp>
+#include <cstdio>
 #include <deque>
 #include <glm/common.hpp>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -35,30 +38,54 @@ SDL_BlendMode PremultipliedBlend() {
 void Premultiply(Pixels& pixels) {
   for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
     const unsigned alpha = pixels.rgba[i + 3];
+    if (alpha == 255) continue;  // unchanged, and most pixels are opaque
     for (std::size_t c = 0; c < 3; ++c)
       pixels.rgba[i + c] = static_cast<unsigned char>((pixels.rgba[i + c] * alpha + 127) / 255);
   }
 }
 
-// The picture's pixels as RGBA bytes, whatever the file's own format.
+[[noreturn]] void PngFailed(png_structp png, png_const_charp message) {
+  SDL_SetError("%s", message);
+  std::longjmp(png_jmpbuf(png), 1);
+}
+
+void PngWarned(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// The picture's pixels as RGBA bytes, whatever the file's own format. libpng writes the rows
+// straight into the pixels; the compressed data's checksums are not worked out again, as the
+// pictures are the build's own (each chunk's own checksum is still checked).
 bool ReadPicture(const std::string& file, Pixels& pixels) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return false;
-  pixels.width = rgba->w;
-  pixels.height = rgba->h;
-  pixels.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const unsigned char*>(rgba->pixels) +
-                      static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    std::copy_n(row, rgba->w * 4,
-                pixels.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+  const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+  if (!in) {
+    SDL_SetError("cannot open it");
+    return false;
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, PngWarned);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  // The jump back on error skips no destructor: what is made after it lives in `pixels`.
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    pixels = {};
+    return false;
+  }
+  png_init_io(png, in.get());
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  pixels.width = static_cast<int>(png_get_image_width(png, info));
+  pixels.height = static_cast<int>(png_get_image_height(png, info));
+  const std::size_t row_bytes = static_cast<std::size_t>(pixels.width) * 4;
+  pixels.rgba.resize(row_bytes * pixels.height);
+  for (int pass = 0; pass < passes; ++pass)
+    for (int y = 0; y < pixels.height; ++y)
+      png_read_row(png, pixels.rgba.data() + row_bytes * y, nullptr);
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
 
@@ -69,14 +96,19 @@ bool ReadPicture(const std::string& file, Pixels& pixels) {
 Rect Trim(Pixels& pixels) {
   const int w = pixels.width, h = pixels.height;
   int left = w, right = -1, top = h, bottom = -1;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (pixels.rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3] != 0) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = pixels.rgba.data() + static_cast<std::size_t>(y) * w * 4;
+    const auto shows = [row](int x) { return row[static_cast<std::size_t>(x) * 4 + 3] != 0; };
+    int first = 0;
+    while (first < w && !shows(first)) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while (!shows(last)) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
+  }
   if (right < 0) {  // nothing shows: one clear pixel, and no part of it is drawn
     pixels = {1, 1, std::vector<unsigned char>(4, 0)};
     return {};
@@ -89,10 +121,12 @@ Rect Trim(Pixels& pixels) {
   const Rect part{{static_cast<float>(left) / w, static_cast<float>(top) / h},
                   {static_cast<float>(cw) / w, static_cast<float>(ch) / h}};
   if (static_cast<double>(cw) * ch > 0.9 * w * h) return {{0, 0}, {1, 1}};
-  Pixels cropped{cw, ch, std::vector<unsigned char>(static_cast<std::size_t>(cw) * ch * 4)};
-  for (int y = 0; y < ch; ++y)
-    std::copy_n(pixels.rgba.begin() + (static_cast<std::size_t>(top + y) * w + left) * 4, cw * 4,
-                cropped.rgba.begin() + static_cast<std::size_t>(y) * cw * 4);
+  Pixels cropped{cw, ch, {}};
+  cropped.rgba.reserve(static_cast<std::size_t>(cw) * ch * 4);
+  for (int y = 0; y < ch; ++y) {
+    const auto row = pixels.rgba.begin() + (static_cast<std::ptrdiff_t>(top + y) * w + left) * 4;
+    cropped.rgba.insert(cropped.rgba.end(), row, row + cw * 4);
+  }
   pixels = std::move(cropped);
   return part;
 }
@@ -170,61 +204,87 @@ int Renderer::Load(const std::string& file, Vec2& size_px) {
   return id;
 }
 
-void Renderer::FinishLoading() {
+void Renderer::StartDecoding(const std::vector<bool>& drawn) {
   if (pending_.empty()) return;
-  // Pictures are decoded side by side; each is made a texture here, on the renderer's thread,
-  // as soon as it is ready, so that few decoded pictures wait at once.
-  struct Decoded {
-    Pixels pixels;
-    Rect part;
-    bool read = false;
-  };
-  const auto started = std::chrono::steady_clock::now();
-  std::vector<Decoded> decoded(pending_.size());
-  double kept_bytes = 0;
-  std::mutex mutex;
-  std::condition_variable ready_changed;
-  std::deque<std::size_t> ready;
-  std::atomic<std::size_t> next{0};
-  const auto decode = [&] {
-    for (std::size_t i = next++; i < pending_.size(); i = next++) {
-      Decoded& d = decoded[i];
-      d.read = ReadPicture(pending_[i].file, d.pixels);
-      if (d.read) {
-        d.part = Trim(d.pixels);
-        Premultiply(d.pixels);
-        if (!premultiplied_) d.pixels = Unpremultiplied(d.pixels);
-      }
-      const std::lock_guard lock(mutex);
-      ready.push_back(i);
-      ready_changed.notify_one();
-    }
-  };
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::jthread> workers;
-  for (std::size_t t = 0; t < std::min(cores, pending_.size()); ++t) workers.emplace_back(decode);
-  for (std::size_t done = 0; done < pending_.size(); ++done) {
-    std::unique_lock lock(mutex);
-    ready_changed.wait(lock, [&] { return !ready.empty(); });
-    const std::size_t i = ready.front();
-    ready.pop_front();
-    lock.unlock();
-    Decoded& d = decoded[i];
-    const int id = pending_[i].texture;
-    textures_[id].pending = false;
-    if (!d.read) {
-      log::Error("cannot read the picture {}: {}", pending_[i].file, SDL_GetError());
-    } else if (SDL_Texture* texture = Upload(d.pixels)) {
-      textures_[id] = {texture, d.part};
-      kept_bytes += static_cast<double>(d.pixels.rgba.size());
-    }
-    d.pixels = {};
+  // What this frame draws goes first: the frame waits for it, and only for it.
+  std::stable_partition(pending_.begin(), pending_.end(), [&](const PendingPicture& p) {
+    return p.texture < static_cast<int>(drawn.size()) && drawn[p.texture];
+  });
+  if (in_work_ == 0) work_started_ = std::chrono::steady_clock::now();
+  in_work_ += static_cast<int>(pending_.size());
+  {
+    const std::lock_guard lock(mutex_);
+    std::move(pending_.begin(), pending_.end(), std::back_inserter(queue_));
   }
-  const auto took = std::chrono::steady_clock::now() - started;
-  log::Info("{} pictures decoded in {} ms, {:.1f} MiB of them kept", pending_.size(),
-            std::chrono::duration_cast<std::chrono::milliseconds>(took).count(),
-            kept_bytes / (1 << 20));
   pending_.clear();
+  changed_.notify_all();
+  if (decoders_.empty()) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned t = 0; t < cores; ++t)
+      decoders_.emplace_back([this](std::stop_token stop) { DecodeUntil(stop); });
+  }
+}
+
+void Renderer::DecodeUntil(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (changed_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+    const PendingPicture picture = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    Decoded d{.texture = picture.texture, .pixels = {}, .part = {}, .read = false, .error = {}};
+    d.read = ReadPicture(picture.file, d.pixels);
+    if (d.read) {
+      d.part = Trim(d.pixels);
+      Premultiply(d.pixels);
+      if (!premultiplied_) d.pixels = Unpremultiplied(d.pixels);
+    } else {
+      d.error = fmt::format("cannot read the picture {}: {}", picture.file, SDL_GetError());
+    }
+    lock.lock();
+    decoded_.push_back(std::move(d));
+    changed_.notify_all();
+  }
+}
+
+void Renderer::TakeDecoded(const std::vector<bool>& drawn) {
+  int waited_for = 0;
+  for (std::size_t id = 0; id < drawn.size(); ++id)
+    waited_for += drawn[id] && textures_[id].pending;
+  const auto until = std::chrono::steady_clock::now() + kUploadTime;
+  std::unique_lock lock(mutex_);
+  while (waited_for > 0 || (!decoded_.empty() && std::chrono::steady_clock::now() < until)) {
+    changed_.wait(lock, [this] { return !decoded_.empty(); });
+    Decoded d = std::move(decoded_.front());
+    decoded_.pop_front();
+    lock.unlock();
+    if (d.texture < static_cast<int>(drawn.size()) && drawn[d.texture] &&
+        textures_[d.texture].pending)
+      --waited_for;
+    MakeTexture(d);
+    lock.lock();
+  }
+}
+
+void Renderer::MakeTexture(const Decoded& d) {
+  Texture& t = textures_[d.texture];
+  if (t.unloaded) {  // while it was being decoded
+    t = {};
+    free_ids_.push_back(d.texture);
+  } else if (!d.read) {
+    t.pending = false;
+    log::Error("{}", d.error);
+  } else if (SDL_Texture* texture = Upload(d.pixels)) {
+    t = {texture, d.part};
+    kept_bytes_ += static_cast<double>(d.pixels.rgba.size());
+  } else {
+    t.pending = false;
+  }
+  if (--in_work_ > 0) return;
+  const auto took = std::chrono::steady_clock::now() - work_started_;
+  log::Info("pictures decoded in {} ms, {:.1f} MiB of them kept",
+            std::chrono::duration_cast<std::chrono::milliseconds>(took).count(),
+            kept_bytes_ / (1 << 20));
+  kept_bytes_ = 0;
 }
 
 int Renderer::AddTexture(const Pixels& premultiplied) {
@@ -263,7 +323,17 @@ void Renderer::Unload(int texture) {
   Texture& t = textures_[texture];
   if (!t.sdl && !t.pending) return;
   if (t.sdl) SDL_DestroyTexture(t.sdl);
-  std::erase_if(pending_, [texture](const PendingPicture& p) { return p.texture == texture; });
+  const auto same = [texture](const PendingPicture& p) { return p.texture == texture; };
+  bool waiting = std::erase_if(pending_, same) > 0;
+  if (t.pending && !waiting) {
+    const std::lock_guard lock(mutex_);
+    waiting = std::erase_if(queue_, same) > 0;
+    in_work_ -= waiting ? 1 : 0;
+  }
+  if (t.pending && !waiting) {  // on a decoder now: its id is free once the pixels come
+    t = {.unloaded = true};
+    return;
+  }
   t = {};
   free_ids_.push_back(texture);
 }
@@ -298,7 +368,12 @@ Vec2 Renderer::output_size() const {
 }
 
 void Renderer::Draw(const DrawList& list) {
-  FinishLoading();
+  std::vector<bool> drawn(textures_.size());
+  for (const DrawCommand& command : list.commands)
+    if (command.texture >= 0 && command.texture < static_cast<int>(drawn.size()))
+      drawn[command.texture] = true;
+  StartDecoding(drawn);
+  TakeDecoded(drawn);
   const Color& clear = list.clear;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),

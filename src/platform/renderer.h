@@ -2,7 +2,13 @@
 // Draws the engine's frames with the window's renderer: pictures and texts are textures with
 // premultiplied alpha, and a frame is read back for screenshots.
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets.h"
@@ -33,11 +39,10 @@ class Renderer : public TextureSource {
   Renderer& operator=(const Renderer&) = delete;
 
   /// Loads a PNG with its colours premultiplied, filtered smoothly when drawn smaller. Only its
-  /// size is read at once: the pictures loaded since the last frame are decoded side by side
-  /// before the next one is drawn.
+  /// size is read at once: the pictures loaded since the last frame are decoded side by side on
+  /// other threads. A frame waits for those it draws; the others become textures a few
+  /// milliseconds' worth a frame, as they are ready.
   int Load(const std::string& file, Vec2& size_px) override;
-  /// Decodes the pictures still waiting and makes them textures.
-  void FinishLoading();
   void Unload(int texture) override;
   /// A texture from premultiplied pixels (the texts).
   int AddTexture(const Pixels& pixels);
@@ -57,12 +62,30 @@ class Renderer : public TextureSource {
   struct Texture {
     SDL_Texture* sdl = nullptr;
     Rect part{{0, 0}, {1, 1}};  // the part of the picture it holds, as a fraction of it
-    bool pending = false;       // loaded but not decoded yet
+    bool pending = false;       // loaded but not made a texture yet
+    bool unloaded = false;      // unloaded while a decoder had it
   };
   struct PendingPicture {
     int texture;
     std::string file;
   };
+  struct Decoded {
+    int texture;
+    Pixels pixels;
+    Rect part;
+    bool read = false;
+    std::string error;
+  };
+  /// Upload time a frame may spend on pictures it does not draw.
+  static constexpr std::chrono::milliseconds kUploadTime{3};
+
+  /// Hands the pictures loaded since the last frame to the decoders, those `drawn` first.
+  void StartDecoding(const std::vector<bool>& drawn);
+  void DecodeUntil(const std::stop_token& stop);
+  /// Makes textures of decoded pictures: all that are `drawn`, waiting for them, then others
+  /// for a while.
+  void TakeDecoded(const std::vector<bool>& drawn);
+  void MakeTexture(const Decoded& decoded);
   SDL_Texture* Upload(const Pixels& pixels);
   int NewId(const Texture& texture);
   /// Adds a command's triangles cut to the part of the picture its texture holds.
@@ -73,10 +96,20 @@ class Renderer : public TextureSource {
   bool premultiplied_ = true;  // false on renderers without custom blend modes
   std::vector<Texture> textures_;
   std::vector<int> free_ids_;
-  std::vector<PendingPicture> pending_;
+  std::vector<PendingPicture> pending_;  // loaded since the last frame
+  int in_work_ = 0;                      // pictures loaded and not yet made textures
+  std::chrono::steady_clock::time_point work_started_;
+  double kept_bytes_ = 0;
   std::vector<DrawVertex> vertices_;  // this frame's, with the cut triangles added
   std::vector<int> indices_;
   std::vector<unsigned char> colors_;  // this frame's vertex colours as bytes
+
+  // Shared with the decoders.
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  std::deque<PendingPicture> queue_;
+  std::deque<Decoded> decoded_;
+  std::vector<std::jthread> decoders_;  // last, so that they stop before the rest goes
 };
 
 }  // namespace sw

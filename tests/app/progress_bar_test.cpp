@@ -52,11 +52,12 @@ TEST_F(ProgressBarTest, FillsInStepsThenFillsUpAndSlidesAway) {
 }
 
 TEST_F(ProgressBarTest, TheNextLevelsBarTakesOverWhenTheOldOneIsGone) {
-  ProgressBar* first = &bar();
+  const Ref<ProgressBar> first = ProgressBar::instance;
   LoadScene(kLevel, "Next");
   Run(0.1f);
+  // The old bar is gone (a new one may well take its address).
+  EXPECT_FALSE(first);
   ASSERT_TRUE(ProgressBar::instance);
-  EXPECT_NE(&bar(), first);
   bar().BarArrive();
   EXPECT_TRUE(shown());
 }

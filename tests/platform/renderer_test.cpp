@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "engine/log.h"
 #include "platform/media_headers.h"
 #include "platform_fixture.h"
 
@@ -152,6 +153,42 @@ TEST_F(RendererTest, APictureWithClearMarginsDrawsAsAWholeOne) {
     ExpectNear(At(frame, c.clear_x, 25), {0, 0, 255}, c.what);
     ExpectNear(At(frame, 5, 5), {0, 0, 255}, c.what);
   }
+}
+
+// Pictures of every PNG layout read as the same colours; one cut short draws nothing and says so.
+TEST_F(RendererTest, PicturesReadInEveryLayoutAndACutShortOneDrawsNothing) {
+  testing::TempDir dir;
+  const auto save = [&](Uint32 format, const char* name) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, format);
+    EXPECT_NE(surface, nullptr);
+    if (surface->format->palette) {
+      const SDL_Color red{255, 0, 0, 255};
+      SDL_SetPaletteColors(surface->format->palette, &red, 0, 1);
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+    EXPECT_EQ(IMG_SavePNG(surface, (dir / name).c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    return dir / name;
+  };
+  const auto draws_red = [&](const std::string& file) {
+    Vec2 size;
+    const int picture = renderer().Load(file, size);
+    list_.Clear();
+    AddRect(list_, picture, {0, 0}, {16, 16}, {1, 1, 1, 1});
+    renderer().Draw(list_);
+    return At(renderer().ReadFrame(), 8, 8) == Rgb{255, 0, 0};
+  };
+  for (auto [format, name] :
+       {std::pair{SDL_PIXELFORMAT_RGBA32, "rgba.png"}, std::pair{SDL_PIXELFORMAT_RGB24, "rgb.png"},
+        std::pair{SDL_PIXELFORMAT_INDEX8, "palette.png"}})
+    EXPECT_TRUE(draws_red(save(format, name))) << name;
+
+  // The header and size are whole; the picture's data stops half way.
+  const std::string whole = testing::ReadFile(save(SDL_PIXELFORMAT_RGBA32, "cut.png"));
+  testing::WriteFile(dir / "cut.png", whole.substr(0, whole.size() / 2));
+  const int errors = log::ErrorCount();
+  EXPECT_FALSE(draws_red(dir / "cut.png"));
+  EXPECT_EQ(log::ErrorCount(), errors + 1);
 }
 
 }  // namespace
