@@ -120,6 +120,29 @@ int CutPolygon(const DrawVertex* in, int count, DrawVertex* out, int axis, float
   return kept;
 }
 
+bool Opaque(const Pixels& pixels) {
+  for (std::size_t i = 3; i < pixels.rgba.size(); i += 4)
+    if (pixels.rgba[i] != 255) return false;
+  return true;
+}
+
+// How a command's vertex colours show: every one fully covering, or none adding anything.
+struct Coverage {
+  bool opaque = true;
+  bool invisible = true;
+};
+
+Coverage CoverageOf(const DrawList& list, const DrawCommand& command) {
+  Coverage coverage;
+  for (int i = command.first_index; i < command.first_index + command.index_count; ++i) {
+    const Color& c = list.vertices[list.indices[i]].color;
+    coverage.opaque = coverage.opaque && ToByte(c.a) == 255;
+    coverage.invisible = coverage.invisible && ToByte(c.r) == 0 && ToByte(c.g) == 0 &&
+                         ToByte(c.b) == 0 && ToByte(c.a) == 0;
+  }
+  return coverage;
+}
+
 // Back to straight alpha, for renderers that blend only that way.
 Pixels Unpremultiplied(const Pixels& pixels) {
   Pixels straight = pixels;
@@ -215,7 +238,7 @@ void Renderer::FinishLoading() {
     if (!d.read) {
       log::Error("cannot read the picture {}: {}", pending_[i].file, SDL_GetError());
     } else if (SDL_Texture* texture = Upload(d.pixels)) {
-      textures_[id] = {texture, d.part};
+      textures_[id] = {texture, d.part, false, Opaque(d.pixels)};
       kept_bytes += static_cast<double>(d.pixels.rgba.size());
     }
     d.pixels = {};
@@ -230,7 +253,7 @@ void Renderer::FinishLoading() {
 int Renderer::AddTexture(const Pixels& premultiplied) {
   SDL_Texture* texture =
       premultiplied_ ? Upload(premultiplied) : Upload(Unpremultiplied(premultiplied));
-  return texture ? NewId({texture}) : -1;
+  return texture ? NewId({texture, {{0, 0}, {1, 1}}, false, Opaque(premultiplied)}) : -1;
 }
 
 SDL_Texture* Renderer::Upload(const Pixels& pixels) {
@@ -313,26 +336,33 @@ void Renderer::Draw(const DrawList& list) {
     SDL_Texture* texture;
     int first, count;
     Rect clip;
+    SDL_BlendMode blend;
   };
   std::vector<Batch> batches;
   for (const DrawCommand& command : list.commands) {
+    const Coverage coverage = CoverageOf(list, command);
+    if (coverage.invisible) continue;
     SDL_Texture* texture = nullptr;
+    // An opaque picture in an opaque colour hides what lies under it: blending it would only
+    // read back pixels that it overwrites anyway.
+    auto blend = static_cast<SDL_BlendMode>(blend_mode_);
     const int first = static_cast<int>(indices_.size());
     if (command.texture >= 0) {
       if (command.texture >= static_cast<int>(textures_.size())) continue;
       const Texture& t = textures_[command.texture];
       if (!t.sdl) continue;
       texture = t.sdl;
+      if (t.opaque && coverage.opaque) blend = SDL_BLENDMODE_NONE;
       if (t.part.size != Vec2(1, 1)) {
         AddTrimmed(list, command, t.part);
         batches.push_back(
-            {texture, first, static_cast<int>(indices_.size()) - first, command.clip});
+            {texture, first, static_cast<int>(indices_.size()) - first, command.clip, blend});
         continue;
       }
     }
     indices_.insert(indices_.end(), list.indices.begin() + command.first_index,
                     list.indices.begin() + command.first_index + command.index_count);
-    batches.push_back({texture, first, command.index_count, command.clip});
+    batches.push_back({texture, first, command.index_count, command.clip, blend});
   }
 
   colors_.resize(vertices_.size() * 4);
@@ -362,6 +392,7 @@ void Renderer::Draw(const DrawList& list) {
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend);
     SDL_RenderGeometryRaw(renderer_, batch.texture, xy, sizeof(DrawVertex), colors,
                           sizeof(SDL_Color), uv, sizeof(DrawVertex), vertex_count,
                           indices_.data() + batch.first, batch.count, sizeof(int));

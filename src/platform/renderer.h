@@ -58,6 +58,7 @@ class Renderer : public TextureSource {
     SDL_Texture* sdl = nullptr;
     Rect part{{0, 0}, {1, 1}};  // the part of the picture it holds, as a fraction of it
     bool pending = false;       // loaded but not decoded yet
+    bool opaque = false;        // every pixel covers fully
   };
   struct PendingPicture {
     int texture;

@@ -75,6 +75,21 @@ TEST_F(RendererTest, ColoursAndPicturesBlendPremultiplied) {
   ExpectNear(At(frame, 16, 44), {128, 128, 127}, "adding colour");
 }
 
+// Opaque pictures in an opaque colour are drawn without blending; the same picture faded, or
+// tinted translucent, still blends with what lies under it.
+TEST_F(RendererTest, AnOpaquePictureBlendsOnlyWhenItsColourIsTranslucent) {
+  const int white = renderer().AddTexture({1, 1, {255, 255, 255, 255}});
+  ASSERT_GE(white, 0);
+  AddRect(list_, white, {0, 0}, {16, 48}, {1, 1, 1, 1});
+  AddRect(list_, white, {16, 0}, {32, 48}, {0.5f, 0.5f, 0.5f, 0.5f});
+  AddRect(list_, white, {32, 0}, {48, 48}, {0.5f, 0, 0, 1});
+  renderer().Draw(list_);
+  const Pixels frame = renderer().ReadFrame();
+  ExpectNear(At(frame, 8, 20), {255, 255, 255}, "opaque");
+  ExpectNear(At(frame, 24, 20), {128, 128, 255}, "faded");
+  ExpectNear(At(frame, 40, 20), {128, 0, 0}, "tinted but opaque");
+}
+
 TEST_F(RendererTest, TextureCoordinatesAndClippingFollowTheList) {
   // A picture red on its left half and green on its right, drawn upside down.
   Pixels picture{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
