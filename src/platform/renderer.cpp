@@ -120,6 +120,39 @@ int CutPolygon(const DrawVertex* in, int count, DrawVertex* out, int axis, float
   return kept;
 }
 
+// Pictures keep a quarter more pixels than the window shows of them, so that one grown a little
+// (pressed, popping in) stays as sharp.
+constexpr float kScaleHeadroom = 1.25f;
+
+// Premultiplied pixels at a new size, filtered smoothly; false, leaving them as they were,
+// when SDL cannot.
+bool Resize(Pixels& pixels, int width, int height) {
+  Pixels resized{width, height,
+                 std::vector<unsigned char>(static_cast<std::size_t>(width) * height * 4)};
+  SDL_Surface* from =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
+                                         pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(resized.rgba.data(), width, height, 32,
+                                                       width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool done = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  if (done) pixels = std::move(resized);
+  return done;
+}
+
+// The picture at `scale` times its size, when that is smaller. It is halved first while it is
+// to shrink by more than half, so that every pixel of it still counts in what is kept.
+void Scale(Pixels& pixels, float scale) {
+  const int width = std::max(1, static_cast<int>(std::lround(pixels.width * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(pixels.height * scale)));
+  if (width >= pixels.width || height > pixels.height) return;
+  while (width * 2 <= pixels.width && height * 2 <= pixels.height &&
+         Resize(pixels, (pixels.width + 1) / 2, (pixels.height + 1) / 2)) {
+  }
+  if (pixels.width != width || pixels.height != height) Resize(pixels, width, height);
+}
+
 bool Opaque(const Pixels& pixels) {
   for (std::size_t i = 3; i < pixels.rgba.size(); i += 4)
     if (pixels.rgba[i] != 255) return false;
@@ -203,6 +236,7 @@ void Renderer::FinishLoading() {
     bool read = false;
   };
   const auto started = std::chrono::steady_clock::now();
+  const float scale = scale_;
   std::vector<Decoded> decoded(pending_.size());
   double kept_bytes = 0;
   std::mutex mutex;
@@ -216,6 +250,7 @@ void Renderer::FinishLoading() {
       if (d.read) {
         d.part = Trim(d.pixels);
         Premultiply(d.pixels);
+        if (scale < 1) Scale(d.pixels, scale);
         if (!premultiplied_) d.pixels = Unpremultiplied(d.pixels);
       }
       const std::lock_guard lock(mutex);
@@ -234,11 +269,13 @@ void Renderer::FinishLoading() {
     lock.unlock();
     Decoded& d = decoded[i];
     const int id = pending_[i].texture;
-    textures_[id].pending = false;
+    Texture& t = textures_[id];
+    t.pending = false;
     if (!d.read) {
       log::Error("cannot read the picture {}: {}", pending_[i].file, SDL_GetError());
     } else if (SDL_Texture* texture = Upload(d.pixels)) {
-      textures_[id] = {texture, d.part, false, Opaque(d.pixels)};
+      if (t.sdl) SDL_DestroyTexture(t.sdl);  // the same picture kept smaller until now
+      t = {texture, d.part, false, Opaque(d.pixels), pending_[i].file, scale};
       kept_bytes += static_cast<double>(d.pixels.rgba.size());
     }
     d.pixels = {};
@@ -250,10 +287,24 @@ void Renderer::FinishLoading() {
   pending_.clear();
 }
 
+void Renderer::SetPictureScale(float largest) {
+  scale_ = std::min(1.f, largest * kScaleHeadroom);
+  for (int id = 0; id < static_cast<int>(textures_.size()); ++id) {
+    Texture& t = textures_[id];
+    if (!t.sdl || t.pending || t.file.empty() || t.scale >= std::min(1.f, largest)) continue;
+    t.pending = true;
+    pending_.push_back({id, t.file});
+  }
+}
+
 int Renderer::AddTexture(const Pixels& premultiplied) {
   SDL_Texture* texture =
       premultiplied_ ? Upload(premultiplied) : Upload(Unpremultiplied(premultiplied));
-  return texture ? NewId({texture, {{0, 0}, {1, 1}}, false, Opaque(premultiplied)}) : -1;
+  if (!texture) return -1;
+  Texture text;
+  text.sdl = texture;
+  text.opaque = Opaque(premultiplied);
+  return NewId(text);
 }
 
 SDL_Texture* Renderer::Upload(const Pixels& pixels) {

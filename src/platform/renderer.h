@@ -38,6 +38,9 @@ class Renderer : public TextureSource {
   int Load(const std::string& file, Vec2& size_px) override;
   /// Decodes the pictures still waiting and makes them textures.
   void FinishLoading();
+  /// Pictures are shown at most `largest` times their size: they are kept at a little more than
+  /// that, never above their own size. Those kept smaller than it are loaded again.
+  void SetPictureScale(float largest);
   void Unload(int texture) override;
   /// A texture from premultiplied pixels (the texts).
   int AddTexture(const Pixels& pixels);
@@ -59,6 +62,8 @@ class Renderer : public TextureSource {
     Rect part{{0, 0}, {1, 1}};  // the part of the picture it holds, as a fraction of it
     bool pending = false;       // loaded but not decoded yet
     bool opaque = false;        // every pixel covers fully
+    std::string file;           // the picture's, when it comes from one
+    float scale = 1;            // the size it is kept at, as a fraction of the picture's
   };
   struct PendingPicture {
     int texture;
@@ -72,6 +77,7 @@ class Renderer : public TextureSource {
   SDL_Renderer* renderer_;
   int blend_mode_;
   bool premultiplied_ = true;  // false on renderers without custom blend modes
+  float scale_ = 1;            // the size pictures are decoded at, as a fraction of theirs
   std::vector<Texture> textures_;
   std::vector<int> free_ids_;
   std::vector<PendingPicture> pending_;
