@@ -44,8 +44,11 @@ void Premultiply(Pixels& pixels) {
 bool ReadPicture(const std::string& file, Pixels& pixels) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // Most pictures come as RGBA already: a converted copy would only add to what is held.
+  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? loaded
+                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba != loaded) SDL_FreeSurface(loaded);
   if (!rgba) return false;
   pixels.width = rgba->w;
   pixels.height = rgba->h;
