@@ -274,13 +274,15 @@ void Renderer::FinishLoading() {
     const int id = pending_[i].texture;
     Texture& t = textures_[id];
     t.pending = false;
+    SDL_Texture* texture = nullptr;
     if (!d.read) {
       log::Error("cannot read the picture {}: {}", pending_[i].file, SDL_GetError());
-    } else if (SDL_Texture* texture = Upload(d.pixels)) {
+    } else if ((texture = Upload(d.pixels))) {
       if (t.sdl) SDL_DestroyTexture(t.sdl);  // the same picture kept smaller until now
       t = {texture, d.part, false, Opaque(d.pixels), pending_[i].file, scale};
       kept_bytes += static_cast<double>(d.pixels.rgba.size());
     }
+    if (!texture) t.file.clear();  // what is kept stays, and is not read again every frame
     d.pixels = {};
   }
   const auto took = std::chrono::steady_clock::now() - started;
