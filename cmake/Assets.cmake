@@ -47,10 +47,8 @@ foreach(rel IN LISTS sunny_asset_sources)
   elseif(rel MATCHES "^art/(.*)\\.svg$")
     set(output "${SUNNY_ASSETS_BUILD}/art/${CMAKE_MATCH_1}.png")
     set(depfile "${sunny_depfiles}/${rel}.d")
-    get_filename_component(depdir "${depfile}" DIRECTORY)
     add_custom_command(
       OUTPUT "${output}"
-      COMMAND "${CMAKE_COMMAND}" -E make_directory "${depdir}"
       COMMAND "${SUNNY_BASH}" "${sunny_render}" "${source}" "${output}" "${depfile}"
       COMMAND sunny-plain-png "${output}" "${output}"
       DEPENDS "${source}" "${sunny_render}" "${SUNNY_PALETTE}" sunny-plain-png

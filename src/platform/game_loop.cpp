@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
+#include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/http.h"
 #include "engine/log.h"
@@ -14,11 +16,24 @@ namespace sw {
 namespace {
 // Set while the program starts, before main: how long start-up takes is timed from here.
 const auto launched = std::chrono::steady_clock::now();
+
+// How large pictures show at the view's size, against their own pixels (less than 1 when the
+// window is smaller than the one they are made for).
+float PictureScale(const View& view) {
+  return std::max(view.pixels_per_unit() / SpriteAsset::kPixelsPerUnit,
+                  view.pixels_per_canvas_unit() / SpriteAsset::kPixelsPerCanvasUnit);
+}
+
 }  // namespace
 
 void DrawFrame(Engine& engine, Renderer& renderer, DrawList& frame) {
   engine.view().SetWindowSize(renderer.output_size());
-  engine.view().Build(frame);
+  DrawView(engine.view(), renderer, frame);
+}
+
+void DrawView(View& view, Renderer& renderer, DrawList& frame) {
+  view.Build(frame);
+  renderer.SetPictureScale(PictureScale(view));
   renderer.Draw(frame);
 }
 

@@ -12,12 +12,15 @@ class Engine;
 class HttpClient;
 class Mixer;
 class Renderer;
+class View;
 class Window;
 
 /// Draws the engine's view of the current frame with `renderer`, through the draw list
-/// `frame`, and leaves it unpresented: the loop presents it, the playtest tool may take a
-/// screenshot of it.
+/// `frame`, and leaves it unpresented: the loop presents it.
 void DrawFrame(Engine& engine, Renderer& renderer, DrawList& frame);
+/// The same at the view's own window size, which the playtest tool sets: it may take a
+/// screenshot of the frame.
+void DrawView(View& view, Renderer& renderer, DrawList& frame);
 
 /// Runs the engine in a window until the game quits.
 class GameLoop {

@@ -154,6 +154,62 @@ int CutPolygon(const DrawVertex* in, int count, DrawVertex* out, int axis, float
   return kept;
 }
 
+// Pictures keep a quarter more pixels than the window shows of them, so that one grown a little
+// (pressed, popping in) stays as sharp.
+constexpr float kScaleHeadroom = 1.25f;
+
+// Premultiplied pixels at a new size, filtered smoothly; false, leaving them as they were,
+// when SDL cannot.
+bool Resize(Pixels& pixels, int width, int height) {
+  Pixels resized{width, height,
+                 std::vector<unsigned char>(static_cast<std::size_t>(width) * height * 4)};
+  SDL_Surface* from =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
+                                         pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(resized.rgba.data(), width, height, 32,
+                                                       width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool done = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  if (done) pixels = std::move(resized);
+  return done;
+}
+
+// The picture at `scale` times its size, when that is smaller. It is halved first while it is
+// to shrink by more than half, so that every pixel of it still counts in what is kept.
+void Scale(Pixels& pixels, float scale) {
+  const int width = std::max(1, static_cast<int>(std::lround(pixels.width * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(pixels.height * scale)));
+  if (width >= pixels.width || height > pixels.height) return;
+  while (width * 2 <= pixels.width && height * 2 <= pixels.height &&
+         Resize(pixels, (pixels.width + 1) / 2, (pixels.height + 1) / 2)) {
+  }
+  if (pixels.width != width || pixels.height != height) Resize(pixels, width, height);
+}
+
+bool Opaque(const Pixels& pixels) {
+  for (std::size_t i = 3; i < pixels.rgba.size(); i += 4)
+    if (pixels.rgba[i] != 255) return false;
+  return true;
+}
+
+// How a command's vertex colours show: every one fully covering, or none adding anything.
+struct Coverage {
+  bool opaque = true;
+  bool invisible = true;
+};
+
+Coverage CoverageOf(const DrawList& list, const DrawCommand& command) {
+  Coverage coverage;
+  for (int i = command.first_index; i < command.first_index + command.index_count; ++i) {
+    const Color& c = list.vertices[list.indices[i]].color;
+    coverage.opaque = coverage.opaque && ToByte(c.a) == 255;
+    coverage.invisible = coverage.invisible && ToByte(c.r) == 0 && ToByte(c.g) == 0 &&
+                         ToByte(c.b) == 0 && ToByte(c.a) == 0;
+  }
+  return coverage;
+}
+
 // Back to straight alpha, for renderers that blend only that way.
 Pixels Unpremultiplied(const Pixels& pixels) {
   Pixels straight = pixels;
@@ -198,8 +254,7 @@ int Renderer::Load(const std::string& file, Vec2& size_px) {
     return -1;
   }
   size_px = *size;
-  const int id = NewId({});
-  textures_[id].pending = true;
+  const int id = NewId({.pending = true, .file = file});
   pending_.push_back({id, file});
   return id;
 }
@@ -212,6 +267,7 @@ void Renderer::StartDecoding(const std::vector<bool>& drawn) {
   });
   if (in_work_ == 0) work_started_ = std::chrono::steady_clock::now();
   in_work_ += static_cast<int>(pending_.size());
+  for (PendingPicture& p : pending_) p.scale = scale_;
   {
     const std::lock_guard lock(mutex_);
     std::move(pending_.begin(), pending_.end(), std::back_inserter(queue_));
@@ -231,11 +287,17 @@ void Renderer::DecodeUntil(const std::stop_token& stop) {
     const PendingPicture picture = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
-    Decoded d{.texture = picture.texture, .pixels = {}, .part = {}, .read = false, .error = {}};
+    Decoded d{.texture = picture.texture,
+              .pixels = {},
+              .part = {},
+              .read = false,
+              .error = {},
+              .scale = picture.scale};
     d.read = ReadPicture(picture.file, d.pixels);
     if (d.read) {
       d.part = Trim(d.pixels);
       Premultiply(d.pixels);
+      if (d.scale < 1) Scale(d.pixels, d.scale);
       if (!premultiplied_) d.pixels = Unpremultiplied(d.pixels);
     } else {
       d.error = fmt::format("cannot read the picture {}: {}", picture.file, SDL_GetError());
@@ -271,13 +333,21 @@ void Renderer::MakeTexture(const Decoded& d) {
     t = {};
     free_ids_.push_back(d.texture);
   } else if (!d.read) {
+    // What is kept stays, and is not read again every frame.
     t.pending = false;
+    t.file.clear();
     log::Error("{}", d.error);
   } else if (SDL_Texture* texture = Upload(d.pixels)) {
-    t = {texture, d.part};
+    if (t.sdl) SDL_DestroyTexture(t.sdl);  // the same picture kept smaller until now
+    t = {.sdl = texture,
+         .part = d.part,
+         .opaque = Opaque(d.pixels),
+         .file = std::string(t.file),
+         .scale = d.scale};
     kept_bytes_ += static_cast<double>(d.pixels.rgba.size());
   } else {
     t.pending = false;
+    t.file.clear();
   }
   if (--in_work_ > 0) return;
   const auto took = std::chrono::steady_clock::now() - work_started_;
@@ -287,10 +357,24 @@ void Renderer::MakeTexture(const Decoded& d) {
   kept_bytes_ = 0;
 }
 
+void Renderer::SetPictureScale(float largest) {
+  scale_ = std::min(1.f, largest * kScaleHeadroom);
+  for (int id = 0; id < static_cast<int>(textures_.size()); ++id) {
+    Texture& t = textures_[id];
+    if (!t.sdl || t.pending || t.file.empty() || t.scale >= std::min(1.f, largest)) continue;
+    t.pending = true;
+    pending_.push_back({id, t.file});
+  }
+}
+
 int Renderer::AddTexture(const Pixels& premultiplied) {
   SDL_Texture* texture =
       premultiplied_ ? Upload(premultiplied) : Upload(Unpremultiplied(premultiplied));
-  return texture ? NewId({texture}) : -1;
+  if (!texture) return -1;
+  Texture text;
+  text.sdl = texture;
+  text.opaque = Opaque(premultiplied);
+  return NewId(text);
 }
 
 SDL_Texture* Renderer::Upload(const Pixels& pixels) {
@@ -388,26 +472,33 @@ void Renderer::Draw(const DrawList& list) {
     SDL_Texture* texture;
     int first, count;
     Rect clip;
+    SDL_BlendMode blend;
   };
   std::vector<Batch> batches;
   for (const DrawCommand& command : list.commands) {
+    const Coverage coverage = CoverageOf(list, command);
+    if (coverage.invisible) continue;
     SDL_Texture* texture = nullptr;
+    // An opaque picture in an opaque colour hides what lies under it: blending it would only
+    // read back pixels that it overwrites anyway.
+    auto blend = static_cast<SDL_BlendMode>(blend_mode_);
     const int first = static_cast<int>(indices_.size());
     if (command.texture >= 0) {
       if (command.texture >= static_cast<int>(textures_.size())) continue;
       const Texture& t = textures_[command.texture];
       if (!t.sdl) continue;
       texture = t.sdl;
+      if (t.opaque && coverage.opaque) blend = SDL_BLENDMODE_NONE;
       if (t.part.size != Vec2(1, 1)) {
         AddTrimmed(list, command, t.part);
         batches.push_back(
-            {texture, first, static_cast<int>(indices_.size()) - first, command.clip});
+            {texture, first, static_cast<int>(indices_.size()) - first, command.clip, blend});
         continue;
       }
     }
     indices_.insert(indices_.end(), list.indices.begin() + command.first_index,
                     list.indices.begin() + command.first_index + command.index_count);
-    batches.push_back({texture, first, command.index_count, command.clip});
+    batches.push_back({texture, first, command.index_count, command.clip, blend});
   }
 
   colors_.resize(vertices_.size() * 4);
@@ -437,6 +528,7 @@ void Renderer::Draw(const DrawList& list) {
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend);
     SDL_RenderGeometryRaw(renderer_, batch.texture, xy, sizeof(DrawVertex), colors,
                           sizeof(SDL_Color), uv, sizeof(DrawVertex), vertex_count,
                           indices_.data() + batch.first, batch.count, sizeof(int));

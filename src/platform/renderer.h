@@ -43,6 +43,9 @@ class Renderer : public TextureSource {
   /// other threads. A frame waits for those it draws; the others become textures a few
   /// milliseconds' worth a frame, as they are ready.
   int Load(const std::string& file, Vec2& size_px) override;
+  /// Pictures are shown at most `largest` times their size: they are kept at a little more than
+  /// that, never above their own size. Those kept smaller than it are loaded again.
+  void SetPictureScale(float largest);
   void Unload(int texture) override;
   /// A texture from premultiplied pixels (the texts).
   int AddTexture(const Pixels& pixels);
@@ -62,12 +65,16 @@ class Renderer : public TextureSource {
   struct Texture {
     SDL_Texture* sdl = nullptr;
     Rect part{{0, 0}, {1, 1}};  // the part of the picture it holds, as a fraction of it
-    bool pending = false;       // loaded but not made a texture yet
+    bool pending = false;       // loaded (or to be loaded larger) but not made a texture yet
     bool unloaded = false;      // unloaded while a decoder had it
+    bool opaque = false;        // every pixel covers fully
+    std::string file;           // the picture's, when it comes from one
+    float scale = 1;            // the size it is kept at, as a fraction of the picture's
   };
   struct PendingPicture {
     int texture;
     std::string file;
+    float scale = 1;  // the size to keep it at, as a fraction of the picture's
   };
   struct Decoded {
     int texture;
@@ -75,6 +82,7 @@ class Renderer : public TextureSource {
     Rect part;
     bool read = false;
     std::string error;
+    float scale = 1;
   };
   /// Upload time a frame may spend on pictures it does not draw.
   static constexpr std::chrono::milliseconds kUploadTime{3};
@@ -94,6 +102,7 @@ class Renderer : public TextureSource {
   SDL_Renderer* renderer_;
   int blend_mode_;
   bool premultiplied_ = true;  // false on renderers without custom blend modes
+  float scale_ = 1;            // the size pictures are decoded at, as a fraction of theirs
   std::vector<Texture> textures_;
   std::vector<int> free_ids_;
   std::vector<PendingPicture> pending_;  // loaded since the last frame

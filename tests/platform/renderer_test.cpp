@@ -76,6 +76,54 @@ TEST_F(RendererTest, ColoursAndPicturesBlendPremultiplied) {
   ExpectNear(At(frame, 16, 44), {128, 128, 127}, "adding colour");
 }
 
+// Opaque pictures in an opaque colour are drawn without blending; the same picture faded, or
+// tinted translucent, still blends with what lies under it.
+TEST_F(RendererTest, AnOpaquePictureBlendsOnlyWhenItsColourIsTranslucent) {
+  const int white = renderer().AddTexture({1, 1, {255, 255, 255, 255}});
+  ASSERT_GE(white, 0);
+  AddRect(list_, white, {0, 0}, {16, 48}, {1, 1, 1, 1});
+  AddRect(list_, white, {16, 0}, {32, 48}, {0.5f, 0.5f, 0.5f, 0.5f});
+  AddRect(list_, white, {32, 0}, {48, 48}, {0.5f, 0, 0, 1});
+  renderer().Draw(list_);
+  const Pixels frame = renderer().ReadFrame();
+  ExpectNear(At(frame, 8, 20), {255, 255, 255}, "opaque");
+  ExpectNear(At(frame, 24, 20), {128, 128, 255}, "faded");
+  ExpectNear(At(frame, 40, 20), {128, 0, 0}, "tinted but opaque");
+}
+
+// Pictures are kept at about the size the window shows them; once they show larger, they are
+// loaded again.
+TEST_F(RendererTest, PicturesAreKeptAtTheSizeTheyShowAt) {
+  // Columns one pixel wide, red and green by turns.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  for (int x = 0; x < 32; ++x) {
+    const SDL_Rect column{x, 0, 1, 8};
+    SDL_FillRect(surface, &column,
+                 x % 2 ? SDL_MapRGBA(surface->format, 0, 255, 0, 255)
+                       : SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+  }
+  testing::TempDir dir;
+  ASSERT_EQ(IMG_SavePNG(surface, (dir / "columns.png").c_str()), 0);
+  SDL_FreeSurface(surface);
+  Vec2 size;
+  const int picture = renderer().Load(dir / "columns.png", size);
+  ASSERT_GE(picture, 0);
+  AddRect(list_, picture, {0, 0}, {32, 8}, {1, 1, 1, 1});
+  const auto drawn = [&](float scale) {
+    renderer().SetPictureScale(scale);
+    renderer().Draw(list_);
+    return renderer().ReadFrame();
+  };
+  Pixels frame = drawn(0.4f);
+  ExpectNear(At(frame, 10, 4), {128, 128, 0}, "kept at half its size, columns run together");
+  ExpectNear(At(frame, 11, 4), {128, 128, 0}, "the next column");
+  frame = drawn(1);
+  ExpectNear(At(frame, 10, 4), {255, 0, 0}, "loaded again at full size");
+  ExpectNear(At(frame, 11, 4), {0, 255, 0}, "its next column");
+  EXPECT_EQ(size, Vec2(32, 8)) << "the picture keeps its size";
+}
+
 TEST_F(RendererTest, TextureCoordinatesAndClippingFollowTheList) {
   // A picture red on its left half and green on its right, drawn upside down.
   Pixels picture{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};

@@ -21,5 +21,7 @@ xmllint --xinclude --nofixup-base-uris --nonet "$source" |
   rsvg-convert --zoom 1.5 --stylesheet "$palette" --output "$png"
 # The source itself is listed too: Ninja takes an empty depfile for a missing one and would
 # render the picture again at every build.
-[[ -z $depfile ]] ||
+[[ -z $depfile ]] || {
+  mkdir -p "$(dirname "$depfile")"
   echo "$png: $({ realpath "$source"; includes "$source"; } | sort -u | tr '\n' ' ')" >"$depfile"
+}

@@ -14,6 +14,7 @@
 #include "engine/prefs.h"
 #include "engine/sprite_renderer.h"
 #include "engine/view.h"
+#include "platform/game_loop.h"
 #include "platform/headless_backends.h"
 #include "platform/mixer.h"
 #include "platform/text.h"
@@ -649,8 +650,7 @@ void Player::Step(std::string_view name) {
 void Player::Draw() {
   if (!backends_->window) return;
   DrawList list;
-  engine().view().Build(list);
-  backends_->window->renderer().Draw(list);
+  DrawView(engine().view(), backends_->window->renderer(), list);
 }
 
 void Player::Shot(const std::string& file) {
