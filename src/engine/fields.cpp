@@ -62,7 +62,7 @@ DataNode ParseKeptDataFile(const std::string& path, const std::string& shown_nam
   if (known.root.IsNull() || known.text != text) {
     DataNode root =
         WrapNode(ParseText(text, shown_name), std::make_shared<const std::string>(shown_name));
-    known = {std::move(text), std::move(root)};
+    known = {std::move(text), root};
   }
   return known.root;
 }

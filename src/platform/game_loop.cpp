@@ -15,7 +15,7 @@
 namespace sw {
 namespace {
 // Set while the program starts, before main: how long start-up takes is timed from here.
-const auto launched = std::chrono::steady_clock::now();
+const auto kLaunched = std::chrono::steady_clock::now();
 
 // How large pictures show at the view's size, against their own pixels (less than 1 when the
 // window is smaller than the one they are made for).
@@ -67,7 +67,7 @@ bool GameLoop::RunFrame() {
   window_.renderer().Present();
   if (!presented_) {
     presented_ = true;
-    const auto since = std::chrono::steady_clock::now() - launched;
+    const auto since = std::chrono::steady_clock::now() - kLaunched;
     log::Info("first frame after {} ms",
               std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
   }

@@ -118,14 +118,15 @@ Rect Trim(Pixels& pixels) {
   right = std::min(right + 1, w - 1);
   bottom = std::min(bottom + 1, h - 1);
   const int cw = right - left + 1, ch = bottom - top + 1;
-  const Rect part{{static_cast<float>(left) / w, static_cast<float>(top) / h},
-                  {static_cast<float>(cw) / w, static_cast<float>(ch) / h}};
+  const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+  const Rect part{{static_cast<float>(left) / fw, static_cast<float>(top) / fh},
+                  {static_cast<float>(cw) / fw, static_cast<float>(ch) / fh}};
   if (static_cast<double>(cw) * ch > 0.9 * w * h) return {{0, 0}, {1, 1}};
   Pixels cropped{cw, ch, {}};
   cropped.rgba.reserve(static_cast<std::size_t>(cw) * ch * 4);
   for (int y = 0; y < ch; ++y) {
     const auto row = pixels.rgba.begin() + (static_cast<std::ptrdiff_t>(top + y) * w + left) * 4;
-    cropped.rgba.insert(cropped.rgba.end(), row, row + cw * 4);
+    cropped.rgba.insert(cropped.rgba.end(), row, row + static_cast<std::ptrdiff_t>(cw) * 4);
   }
   pixels = std::move(cropped);
   return part;
@@ -178,8 +179,10 @@ bool Resize(Pixels& pixels, int width, int height) {
 // The picture at `scale` times its size, when that is smaller. It is halved first while it is
 // to shrink by more than half, so that every pixel of it still counts in what is kept.
 void Scale(Pixels& pixels, float scale) {
-  const int width = std::max(1, static_cast<int>(std::lround(pixels.width * scale)));
-  const int height = std::max(1, static_cast<int>(std::lround(pixels.height * scale)));
+  const int width =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels.width) * scale)));
+  const int height =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels.height) * scale)));
   if (width >= pixels.width || height > pixels.height) return;
   while (width * 2 <= pixels.width && height * 2 <= pixels.height &&
          Resize(pixels, (pixels.width + 1) / 2, (pixels.height + 1) / 2)) {
@@ -254,7 +257,10 @@ int Renderer::Load(const std::string& file, Vec2& size_px) {
     return -1;
   }
   size_px = *size;
-  const int id = NewId({.pending = true, .file = file});
+  Texture waiting;
+  waiting.pending = true;
+  waiting.file = file;
+  const int id = NewId(waiting);
   pending_.push_back({id, file});
   return id;
 }
@@ -277,7 +283,7 @@ void Renderer::StartDecoding(const std::vector<bool>& drawn) {
   if (decoders_.empty()) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     for (unsigned t = 0; t < cores; ++t)
-      decoders_.emplace_back([this](std::stop_token stop) { DecodeUntil(stop); });
+      decoders_.emplace_back([this](const std::stop_token& stop) { DecodeUntil(stop); });
   }
 }
 
@@ -339,11 +345,11 @@ void Renderer::MakeTexture(const Decoded& d) {
     log::Error("{}", d.error);
   } else if (SDL_Texture* texture = Upload(d.pixels)) {
     if (t.sdl) SDL_DestroyTexture(t.sdl);  // the same picture kept smaller until now
-    t = {.sdl = texture,
-         .part = d.part,
-         .opaque = Opaque(d.pixels),
-         .file = std::string(t.file),
-         .scale = d.scale};
+    t.sdl = texture;
+    t.part = d.part;
+    t.pending = false;
+    t.opaque = Opaque(d.pixels);
+    t.scale = d.scale;
     kept_bytes_ += static_cast<double>(d.pixels.rgba.size());
   } else {
     t.pending = false;
@@ -415,7 +421,8 @@ void Renderer::Unload(int texture) {
     in_work_ -= waiting ? 1 : 0;
   }
   if (t.pending && !waiting) {  // on a decoder now: its id is free once the pixels come
-    t = {.unloaded = true};
+    t = {};
+    t.unloaded = true;
     return;
   }
   t = {};
