@@ -56,6 +56,7 @@ bool AppstoreHandler::IsPackageId(std::string_view id) {
   return !id.empty() && !name_start;
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): the callers' name
 bool AppstoreHandler::openAppInStore(const std::string& appID) {
   // The id may come from a feed or a scene: it becomes part of an address only when it is one.
   if (!IsPackageId(appID)) {
