@@ -44,8 +44,10 @@ void Premultiply(Pixels& pixels) {
   }
 }
 
+// Pictures are read on decoder threads: the reason for a failure goes back in a string of the
+// caller's (SDL's error would be kept per thread, and never freed for threads SDL did not start).
 [[noreturn]] void PngFailed(png_structp png, png_const_charp message) {
-  SDL_SetError("%s", message);
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
   std::longjmp(png_jmpbuf(png), 1);
 }
 
@@ -54,13 +56,13 @@ void PngWarned(png_structp /*png*/, png_const_charp /*message*/) {}
 // The picture's pixels as RGBA bytes, whatever the file's own format. libpng writes the rows
 // straight into the pixels; the compressed data's checksums are not worked out again, as the
 // pictures are the build's own (each chunk's own checksum is still checked).
-bool ReadPicture(const std::string& file, Pixels& pixels) {
+bool ReadPicture(const std::string& file, Pixels& pixels, std::string& error) {
   const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
   if (!in) {
-    SDL_SetError("cannot open it");
+    error = "cannot open it";
     return false;
   }
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, PngWarned);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, PngFailed, PngWarned);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   // The jump back on error skips no destructor: what is made after it lives in `pixels`.
   if (!info || setjmp(png_jmpbuf(png))) {
@@ -299,14 +301,15 @@ void Renderer::DecodeUntil(const std::stop_token& stop) {
               .read = false,
               .error = {},
               .scale = picture.scale};
-    d.read = ReadPicture(picture.file, d.pixels);
+    std::string error;
+    d.read = ReadPicture(picture.file, d.pixels, error);
     if (d.read) {
       d.part = Trim(d.pixels);
       Premultiply(d.pixels);
       if (d.scale < 1) Scale(d.pixels, d.scale);
       if (!premultiplied_) d.pixels = Unpremultiplied(d.pixels);
     } else {
-      d.error = fmt::format("cannot read the picture {}: {}", picture.file, SDL_GetError());
+      d.error = fmt::format("cannot read the picture {}: {}", picture.file, error);
     }
     lock.lock();
     decoded_.push_back(std::move(d));
