@@ -132,6 +132,11 @@ void HS_Skeleton::BeginDrag() {
     RotateTo(object(), {.z = 0, .time = 0.25f, .local = true});
     canMove = true;
     held_ = true;
+    // The snipped ends go with the cage: lifted off its place, they leave the chest.
+    if (myCount == 0) {
+      Cancel(&HS_Skeleton::ShowCuts);
+      ShowCuts(false);
+    }
   }
   if (dragHint) dragHint->SetActive(false);
   if (plateHint && myCount == 0) plateHint->SetActive(true);
@@ -147,6 +152,7 @@ void HS_Skeleton::EndDrag() {
   RotateTo(object(), {.z = returnRotation, .time = 0.25f, .local = true});
   MoveTo(object(), {.position = returnPosition, .time = 0.25f, .local = true});
   if (plateHint) plateHint->SetActive(false);
+  if (myCount == 0) After(0.25f, &HS_Skeleton::ShowCuts, true);
 }
 
 // Only the rib cage in the player's hand lands: the tray that brings it back over the chest does
@@ -175,18 +181,27 @@ void HS_Skeleton::OnTriggerEnter(Collider& other) {
     if (auto* tray = other.object().Get<HS_Handtray>()) _tray.Reset(tray);
     if (_tray) _tray->Run(&HS_Handtray::TrayBack, 0.7f);
     After(5, &HS_Skeleton::HideSkeletonOnTray);
-    if (plier_colliders) plier_colliders->SetActive(false);
+    Cancel(&HS_Skeleton::ShowCuts);
+    ShowCuts(false);
     SoundController_Portrait2D::Do(PortraitSound::PlayMetalSound);
     Run(&HS_Skeleton::NextTool, 5);
   } else {
     other.set_enabled(false);
     if (_tray) _tray->Run(&HS_Handtray::TrayBack, 0.5f);
     Run(&HS_Skeleton::NextTool, 10);
-    if (plier_colliders) plier_colliders->SetActive(true);
+    After(0.6f, &HS_Skeleton::ShowCuts, true);
   }
 }
 
 void HS_Skeleton::HideSkeletonOnTray() { object().SetActive(false); }
+
+// The snipped ends show only where the cage lies in place. Once snipped, the cage itself hangs
+// under the cut points: only the points are hidden.
+void HS_Skeleton::ShowCuts(bool on) {
+  if (!plier_colliders) return;
+  for (const auto& cut : plier_colliders->children())
+    if (cut->tag() == "PlierColliderTag") cut->SetActive(on);
+}
 
 Routine HS_Skeleton::NextTool(int slot) {
   co_await Seconds(0.8f);

@@ -53,6 +53,7 @@ class HS_Skeleton : public Component,  // NOLINT(readability-identifier-naming)
   void Drag();
   void EndDrag();
   void HideSkeletonOnTray();
+  void ShowCuts(bool on);
 
  private:
   Routine NextTool(int slot);
