@@ -150,6 +150,7 @@ void HoldOn(Player& p, const char* tool, const std::string& group, const char* s
 
 void OpenChest(Player& p) {
   Use(p, "Injection", "InjectionCollider");
+  Still(p, "SyringeInHand", [](const Object&) { return true; });
   p.Step("injection");
   const float injected = Inject(p);
   Ref<Object> marker(&p.Need("Marker"));

@@ -43,8 +43,9 @@ void HS_Injection::Drop() {
 }
 
 void HS_Injection::OnLanded(Collider& target) {
+  // Needle down into the arm, the barrel leaning up over the chest.
   Settle(target.object(), object(),
-         {.position = {98, -107, 0}, .time = 0.1f, .angle = 30.f, .turn_time = 0.1f});
+         {.position = {41, 133, 0}, .time = 0.1f, .angle = 150.f, .turn_time = 0.1f});
   injection_collider.Reset(&target.object());
   SoundController_Portrait2D::Do(PortraitSound::PlayNeedleInLvl2);
   SetTag(moving_tool.get(), kMoveTag);
