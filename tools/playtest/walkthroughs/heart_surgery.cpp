@@ -351,6 +351,7 @@ void CloseChest(Player& p) {
   for (int stitch = 2; stitch <= 7; ++stitch) p.Drag("moving_stitchsew", NextOpen(p, "Stitch", 7));
   p.Step("sewn");
   Use(p, "Medicine", "MedicineCollider");
+  p.Wait(0.75f);  // the bottle has tipped and its first drops are falling
   p.Step("medicine");
   p.Until([&] { return AnyOpen(p, "Strip", 7); }, 5, "the places for the bandage");
   for (int strip = 1; strip <= 7; ++strip) Use(p, "Bandage", NextOpen(p, "Strip", 7));
