@@ -127,7 +127,7 @@ void HS_Marker::OnLanded(Collider& target) {
   Settle(target.object(), object(),
          {.position = {60, -92, 0}, .time = 0.1f, .angle = 30.f, .turn_time = 0.1f});
   SetTag(moving_tool.get(), kMoveTag);
-  After(0.1f, &HS_Marker::DrawOverBlanket);
+  After(0.2f, &HS_Marker::DrawOverBlanket);
   ShowGesture(true);
   marker_collder.Reset(&target.object());
   SoundController_Portrait2D::Do(PortraitSound::PlayCollisionSound);
@@ -170,7 +170,7 @@ void HS_Knife::Start() {
 
 void HS_Knife::OnLanded(Collider& target) {
   Settle(target.object(), object(), {.position = {44, -30, 0}, .time = 0.1f});
-  After(0.1f, &HS_Knife::DrawOverBlanket);
+  After(0.2f, &HS_Knife::DrawOverBlanket);
   blood_image->set_enabled(true);
   cut_image->set_enabled(true);
   knife_collider.Reset(&target.object());
