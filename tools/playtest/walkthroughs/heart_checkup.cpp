@@ -143,7 +143,9 @@ void SugarAndOn(Player& p, int variant) {
   p.Step("checked");
   if (!p.Find("FaceHappy"))
     throw PlayFailure("the patient is not happy at the end of the check-up");
-  p.Wait(0.3f);  // the hand is out of the way
+  // The close-up of the hand slides up out of view before the patient is looked at again.
+  p.Until([&] { return !hand || hand->local_position.y >= 979.9f; }, 1,
+          "the hand to be out of view");
   p.Step("relieved");
   const bool operation = p.engine().build_list().IndexOf("5_HeartTransplant") >= 0;
   p.UntilScene(operation ? "5_HeartTransplant" : "SelectionScreen", 4);

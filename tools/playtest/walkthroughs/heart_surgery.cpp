@@ -150,6 +150,7 @@ void HoldOn(Player& p, const char* tool, const std::string& group, const char* s
 
 void OpenChest(Player& p) {
   Use(p, "Injection", "InjectionCollider");
+  Still(p, "SyringeInHand", [](const Object&) { return true; });
   p.Step("injection");
   const float injected = Inject(p);
   Ref<Object> marker(&p.Need("Marker"));
@@ -350,6 +351,7 @@ void CloseChest(Player& p) {
   for (int stitch = 2; stitch <= 7; ++stitch) p.Drag("moving_stitchsew", NextOpen(p, "Stitch", 7));
   p.Step("sewn");
   Use(p, "Medicine", "MedicineCollider");
+  p.Wait(0.75f);  // the bottle has tipped and its first drops are falling
   p.Step("medicine");
   p.Until([&] { return AnyOpen(p, "Strip", 7); }, 5, "the places for the bandage");
   for (int strip = 1; strip <= 7; ++strip) Use(p, "Bandage", NextOpen(p, "Strip", 7));

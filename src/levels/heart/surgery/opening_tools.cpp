@@ -43,8 +43,9 @@ void HS_Injection::Drop() {
 }
 
 void HS_Injection::OnLanded(Collider& target) {
+  // Needle down into the arm, the barrel leaning up over the chest.
   Settle(target.object(), object(),
-         {.position = {98, -107, 0}, .time = 0.1f, .angle = 30.f, .turn_time = 0.1f});
+         {.position = {41, 133, 0}, .time = 0.1f, .angle = 150.f, .turn_time = 0.1f});
   injection_collider.Reset(&target.object());
   SoundController_Portrait2D::Do(PortraitSound::PlayNeedleInLvl2);
   SetTag(moving_tool.get(), kMoveTag);
@@ -112,6 +113,10 @@ void StrokeTool::Carry() {
 
 void StrokeTool::StepDown() { object().local_position.y -= 3.5f; }
 
+void StrokeTool::DrawOverBlanket() {
+  if (bottom_tray) object().SetParent(bottom_tray.get());
+}
+
 void HS_Marker::Describe(Fields& fields) {
   SurgeryTool::Describe(fields);
   fields.Required("markerline_img", markerline_img);
@@ -122,6 +127,7 @@ void HS_Marker::OnLanded(Collider& target) {
   Settle(target.object(), object(),
          {.position = {60, -92, 0}, .time = 0.1f, .angle = 30.f, .turn_time = 0.1f});
   SetTag(moving_tool.get(), kMoveTag);
+  After(0.2f, &HS_Marker::DrawOverBlanket);
   ShowGesture(true);
   marker_collder.Reset(&target.object());
   SoundController_Portrait2D::Do(PortraitSound::PlayCollisionSound);
@@ -164,6 +170,7 @@ void HS_Knife::Start() {
 
 void HS_Knife::OnLanded(Collider& target) {
   Settle(target.object(), object(), {.position = {44, -30, 0}, .time = 0.1f});
+  After(0.2f, &HS_Knife::DrawOverBlanket);
   blood_image->set_enabled(true);
   cut_image->set_enabled(true);
   knife_collider.Reset(&target.object());

@@ -50,6 +50,9 @@ class StrokeTool : public SurgeryTool {
   virtual void Stroke(bool down) = 0;
   /// The tool goes 3.5 down the line.
   void StepDown();
+  /// Once its landing glide has ended, the tool moves back under its slot, where it stays where
+  /// it is but is drawn over the blanket it strokes down to.
+  void DrawOverBlanket();
 
   Vec2 LastPosition{0, 0};
 };
