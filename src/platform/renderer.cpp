@@ -299,6 +299,7 @@ void Renderer::DecodeUntil(const std::stop_token& stop) {
               .pixels = {},
               .part = {},
               .read = false,
+              .opaque = false,
               .error = {},
               .scale = picture.scale};
     std::string error;
@@ -308,6 +309,7 @@ void Renderer::DecodeUntil(const std::stop_token& stop) {
       Premultiply(d.pixels);
       if (d.scale < 1) Scale(d.pixels, d.scale);
       if (!premultiplied_) d.pixels = Unpremultiplied(d.pixels);
+      d.opaque = Opaque(d.pixels);  // here, not on the thread that draws
     } else {
       d.error = fmt::format("cannot read the picture {}: {}", picture.file, error);
     }
@@ -351,7 +353,7 @@ void Renderer::MakeTexture(const Decoded& d) {
     t.sdl = texture;
     t.part = d.part;
     t.pending = false;
-    t.opaque = Opaque(d.pixels);
+    t.opaque = d.opaque;
     t.scale = d.scale;
     kept_bytes_ += static_cast<double>(d.pixels.rgba.size());
   } else {

@@ -81,6 +81,7 @@ class Renderer : public TextureSource {
     Pixels pixels;
     Rect part;
     bool read = false;
+    bool opaque = false;
     std::string error;
     float scale = 1;
   };
