@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/atomic_file.h"
 #include "engine/log.h"
 #include "services/publisher/settings.h"
 
@@ -25,14 +26,11 @@ void Shorten(const std::string& path, std::size_t budget) {
       }
     }
   }
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    for (const std::string& line : kept) out << line << '\n';
-  }
-  std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  if (error) log::Warn("could not shorten the event journal: {}", error.message());
+  std::string text;
+  for (const std::string& line : kept) text += line + '\n';
+  std::string error;
+  if (!WriteAtomically(path, text, error))
+    log::Warn("could not shorten the event journal: {}", error);
 }
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "services/publisher/module.h"
 
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/atomic_file.h"
 #include "services/publisher/settings.h"
 
 namespace sw {
@@ -20,12 +20,9 @@ bool ModuleSwitches::Allowed(const std::string& module_name) {
 void ModuleSwitches::Keep(const std::map<std::string, bool>& switches) {
   const std::string path = UserData::File(kFileName);
   if (path.empty()) return;
-  // Written aside and moved into place: a launch never reads half a file.
-  const std::string temp = path + ".tmp";
-  std::ofstream(temp, std::ios::trunc) << nlohmann::json(switches).dump() << '\n';
-  std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  if (error) log::Warn("could not keep the module switches: {}", error.message());
+  std::string error;
+  if (!WriteAtomically(path, nlohmann::json(switches).dump() + '\n', error))
+    log::Warn("could not keep the module switches: {}", error);
 }
 
 }  // namespace sw

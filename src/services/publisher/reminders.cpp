@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/atomic_file.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -32,13 +32,11 @@ json ReadStore(const std::string& path) {
   return store;
 }
 
-// Written aside and moved into place, so the notifier never reads half a file.
+// Whole or not at all, so the notifier never reads half a file.
 void WriteStore(const std::string& path, const json& store) {
-  const std::string temp = path + ".tmp";
-  std::ofstream(temp, std::ios::trunc) << store.dump(2) << '\n';
-  std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  if (error) log::Warn("could not keep the reminder: {}", error.message());
+  std::string error;
+  if (!WriteAtomically(path, store.dump(2) + '\n', error))
+    log::Warn("could not keep the reminder: {}", error);
 }
 
 template <class F>
