@@ -39,7 +39,8 @@ void SP_Therm::OnLanded(Collider& spot) {
           .time = 0.2f,
           .angle = 350,
           .turn_time = 0.2f,
-          .ease = Ease::kLinear});
+          .ease = Ease::kLinear,
+          .turn_ease = Ease::kLinear});
   therm_collider.Reset(&spot.object());
   After(0.2f, &SP_Therm::ThermTextAnimationStart);
   SoundController_Portrait2D::Do(PortraitSound::PlayTempSound);
@@ -129,8 +130,12 @@ void SP_Sugar::OnLanded(Collider& spot) {
   if (sugar_reading) sugar_reading->set_enabled(true);
   spot.object().SetAsFirstSibling();
   // A quick slide onto the fingertip, and a slower, even turn.
-  Settle(spot.object(), object(), {.position = {-100, -87, 0}, .time = 0.1f});
-  RotateTo(object(), {.z = 318, .time = 0.3f, .ease = Ease::kLinear, .local = true});
+  Settle(spot.object(), object(),
+         {.position = {-100, -87, 0},
+          .time = 0.1f,
+          .angle = 318,
+          .turn_time = 0.3f,
+          .turn_ease = Ease::kLinear});
   Run(&SP_Sugar::ShowBlood);
 }
 

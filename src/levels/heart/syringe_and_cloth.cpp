@@ -49,7 +49,8 @@ void SP_Injection::OnLanded(Collider& spot) {
           .time = 0.3f,
           .angle = 204,
           .turn_time = 0.3f,
-          .ease = Ease::kLinear});
+          .ease = Ease::kLinear,
+          .turn_ease = Ease::kLinear});
   if (Object* mark = spot.object().child(0))
     ScaleTo(*mark, {.scale = Vec3{1, 1, 1},
                     .time = 0.1f,

@@ -112,9 +112,7 @@ void TrayTool::Lock() {
 void TrayTool::Settle(Object& spot, Object& moving, const LandingPose& pose) {
   moving.SetParent(&spot);
   StopTweens(moving);
-  MoveTo(moving, {.position = pose.position, .time = pose.time, .ease = pose.ease, .local = true});
-  if (pose.angle)
-    RotateTo(moving, {.z = *pose.angle, .time = pose.turn_time, .ease = pose.ease, .local = true});
+  MoveIntoPose(moving, pose);
 }
 
 void TrayTool::ReturnToSlot(float time) {

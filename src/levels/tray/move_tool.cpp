@@ -10,6 +10,13 @@
 
 namespace sw {
 
+void MoveIntoPose(Object& moving, const LandingPose& pose) {
+  MoveTo(moving, {.position = pose.position, .time = pose.time, .ease = pose.ease, .local = true});
+  if (pose.angle)
+    RotateTo(moving,
+             {.z = *pose.angle, .time = pose.turn_time, .ease = pose.turn_ease, .local = true});
+}
+
 void FollowPointer(Object& tool) {
   Engine& engine = tool.engine();
   tool.set_position(engine.view().ScreenToWorld(engine.input().pointer(), 10));
@@ -130,10 +137,7 @@ void MoveTool::Land(Collider& target, Object& moving, const LandingPose& pose) {
   moving.SetParent(&target.object());
   target.set_enabled(false);
   StopTweens(moving);
-  MoveTo(moving, {.position = pose.position, .time = pose.time, .ease = pose.ease, .local = true});
-  if (pose.angle)
-    RotateTo(moving,
-             {.z = *pose.angle, .time = pose.turn_time, .ease = pose.turn_ease, .local = true});
+  MoveIntoPose(moving, pose);
 }
 
 // Its work is done: the markers and hands that asked for it go at once.

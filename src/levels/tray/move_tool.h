@@ -30,6 +30,9 @@ struct LandingPose {
   Ease turn_ease = Ease::kOutExpo;
 };
 
+/// Slides (and turns, when the pose has an angle) `moving` into `pose` under its parent.
+void MoveIntoPose(Object& moving, const LandingPose& pose);
+
 /// Puts a held tool under the finger, at the depth where tools are dragged.
 void FollowPointer(Object& tool);
 
